@@ -1,0 +1,59 @@
+#include <QException>
+#include <QGuiApplication>
+#include <QStringList>
+
+#include <cstdio>
+#include <exception>
+#include <vector>
+
+namespace {
+
+/// A sub-command. It is given the arguments after its name, and throws when it fails.
+struct Step {
+    const char* name;
+    const char* summary;
+    void (*run)(const QStringList& arguments);
+};
+
+const std::vector<Step> kSteps = {};
+
+int printUsage()
+{
+    std::fputs("usage: bake STEP [ARGUMENT...]\n\n", stderr);
+    for (const Step& step : kSteps)
+        std::fprintf(stderr, "  %-18s %s\n", step.name, step.summary);
+    return 2;
+}
+
+void run(const Step& step, const QStringList& arguments)
+{
+    try {
+        step.run(arguments);
+    } catch (const QUnhandledException& wrapper) {
+        // Qt Concurrent wraps what a worker thread throws.
+        std::rethrow_exception(wrapper.exception());
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Captions need fonts, and fonts need an application, but nothing here needs a display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QGuiApplication application(argc, argv);
+    const QStringList arguments = QGuiApplication::arguments();
+
+    for (const Step& step : kSteps) {
+        if (arguments.value(1) != step.name)
+            continue;
+        try {
+            run(step, arguments.mid(2));
+            return 0;
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "bake %s: %s\n", step.name, error.what());
+            return 1;
+        }
+    }
+    return printUsage();
+}
