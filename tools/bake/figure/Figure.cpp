@@ -1,0 +1,86 @@
+#include "figure/Figure.h"
+
+#include "Folders.h"
+#include "figure/Eye.h"
+#include "figure/Recipe.h"
+#include "figure/Skinning.h"
+
+#include <algorithm>
+
+namespace zelmora::bake {
+namespace {
+
+/// Skin further than this inside a garment's edge is left out, so it can never show through the cloth.
+constexpr float kHiddenInset = 0.012f;
+
+/// The corner of the texture that the skin leaves free.
+constexpr QVector2D kEyeUvs[] = {{0.85f, 0.05f}, {0.94f, 0.05f}};
+constexpr float kEyeUvRadius = 0.04f;
+
+Surface bareSkin(const Body& body, const std::vector<Garment>& garments)
+{
+    Surface skin = body.skin;
+    for (const Garment& garment : garments) {
+        const std::vector<float> coverage = garment.coverage(body);
+        std::erase_if(skin.triangles, [&](const Surface::Triangle& triangle) {
+            return std::ranges::all_of(triangle, [&](auto corner) { return coverage[corner.point] > kHiddenInset; });
+        });
+    }
+    return skin;
+}
+
+Mesh painted(const Surface& surface, const Colour& colour)
+{
+    Mesh mesh = surface.toMesh();
+    mesh.paint(colour);
+    return mesh;
+}
+
+} // namespace
+
+const Figure& Figure::male()
+{
+    static const Figure figure = followRecipe(readSource(sourcePath("figure/male.figure")));
+    return figure;
+}
+
+const Figure& Figure::female()
+{
+    static const Figure figure = followRecipe(readSource(sourcePath("figure/female.figure")));
+    return figure;
+}
+
+Figure::Figure(Body body, const Colour& skinColour, const std::vector<Garment>& garments)
+    : m_body(std::move(body)), m_mesh(painted(bareSkin(m_body, garments), skinColour))
+{
+    for (size_t side = 0; side < m_body.eyes.size(); ++side)
+        m_mesh.append(makeEye(m_body.eyes[side], kEyeUvs[side], kEyeUvRadius));
+    for (const Garment& garment : garments)
+        m_mesh.append(painted(garment.cutFor(m_body), garment.colour));
+}
+
+Mesh Figure::posed(const Pose& pose) const
+{
+    const Skinning skinning(skeleton(), skeleton().frames(pose));
+    Mesh mesh = m_mesh;
+    for (size_t vertex = 0; vertex < mesh.positions.size(); ++vertex) {
+        mesh.positions[vertex] = skinning.position(mesh.positions[vertex], mesh.influences[vertex]);
+        mesh.normals[vertex] = skinning.normal(mesh.normals[vertex], mesh.influences[vertex]);
+    }
+    return mesh;
+}
+
+SceneObject Figure::sceneObject(const Pose& pose, const QImage& texture) const
+{
+    SceneObject object{.mesh = posed(pose), .material = material(texture)};
+    if (!texture.isNull())
+        object.mesh.colours.clear();
+    return object;
+}
+
+Material Figure::material(const QImage& texture)
+{
+    return {.name = "Body", .texture = texture, .roughness = 0.62f};
+}
+
+} // namespace zelmora::bake
