@@ -1,3 +1,5 @@
+#include "anatomy/Steps.h"
+
 #include <QException>
 #include <QGuiApplication>
 #include <QStringList>
@@ -15,7 +17,9 @@ struct Step {
     void (*run)(const QStringList& arguments);
 };
 
-const std::vector<Step> kSteps = {};
+const std::vector<Step> kSteps = {
+    {"figure", "the skinned figure, its tap regions and its textures", zelmora::bake::bakeFigure},
+};
 
 int printUsage()
 {

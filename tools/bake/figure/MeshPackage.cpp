@@ -40,7 +40,8 @@ const QString kJointSuffix = QStringLiteral("____head");
 QJsonObject readJson(const QString& path)
 {
     QFile file(path);
-    const QJsonDocument document = file.open(QFile::ReadOnly) ? QJsonDocument::fromJson(file.readAll()) : QJsonDocument();
+    const QJsonDocument document =
+        file.open(QFile::ReadOnly) ? QJsonDocument::fromJson(file.readAll()) : QJsonDocument();
     if (!document.isObject())
         failToRead(path);
     return document.object();
@@ -131,7 +132,9 @@ Surface MeshPackage::skin() const
                                    QVector2D(uvs[uv].toDouble(), 1 - uvs[uv + 1].toDouble())};
         };
         // Splitting along the shorter diagonal keeps the two sides of the body mirror images.
-        const auto span = [&](int i) { return m_vertices[corner(i).point].distanceToPoint(m_vertices[corner(i + 2).point]); };
+        const auto span = [&](int i) {
+            return m_vertices[corner(i).point].distanceToPoint(m_vertices[corner(i + 2).point]);
+        };
         const int first = span(0) <= span(1) ? 0 : 1;
         skin.triangles.push_back({corner(first), corner(first + 1), corner(first + 2)});
         skin.triangles.push_back({corner(first), corner(first + 2), corner((first + 3) % 4)});

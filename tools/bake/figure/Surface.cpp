@@ -71,8 +71,8 @@ Surface Surface::where(std::span<const float> field) const
         const auto [entry, isNew] = made.try_emplace({inside.point, towards.point}, int(part.points.size()));
         if (isNew) {
             const Point &from = points[inside.point], &to = points[towards.point];
-            part.points.push_back({from.position + amount * (to.position - from.position),
-                                   mix(from.influence, to.influence, amount)});
+            part.points.push_back(
+                {from.position + amount * (to.position - from.position), mix(from.influence, to.influence, amount)});
         }
         return Corner{entry->second, inside.uv + amount * (towards.uv - inside.uv)};
     };

@@ -86,7 +86,8 @@ QImage TextureAtlas::image(const std::vector<Colour>& colours) const
     });
 
     QImage image(m_size, m_size, QImage::Format_RGB32);
-    std::ranges::transform(m_texelOfPixel, reinterpret_cast<QRgb*>(image.bits()), [&](int texel) { return encoded[texel]; });
+    std::ranges::transform(m_texelOfPixel, reinterpret_cast<QRgb*>(image.bits()),
+                           [&](int texel) { return encoded[texel]; });
     return image;
 }
 
