@@ -1,4 +1,5 @@
 #include "anatomy/Steps.h"
+#include "equipment/EquipmentSteps.h"
 
 #include <QException>
 #include <QGuiApplication>
@@ -18,6 +19,8 @@ struct Step {
 };
 
 const std::vector<Step> kSteps = {
+    {"equipment", "the equipment and the small props", zelmora::bake::bakeEquipment},
+    {"equipment-sheet", "[PIECE...] a contact sheet of the equipment", zelmora::bake::drawEquipmentSheet},
     {"figure", "the skinned figure, its tap regions and its textures", zelmora::bake::bakeFigure},
 };
 

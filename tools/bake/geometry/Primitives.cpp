@@ -27,23 +27,63 @@ void joinLastRings(Mesh& mesh, int sides)
     }
 }
 
-/// Adds a ring about the y axis of `frame`; `point` and `normal` are (radial, axial).
-void addRing(Mesh& mesh, const Transform& frame, QVector2D point, QVector2D normal, int sides)
+/// A point of a cross-section, which lies in the plane y = 0.
+struct SectionPoint {
+    QVector3D position;
+    QVector3D normal;
+};
+using Section = std::vector<SectionPoint>;
+
+/// A ring about the y axis; `point` and `normal` are (radial, axial).
+Section ring(QVector2D point, QVector2D normal, int sides)
 {
+    Section section;
     for (int side = 0; side < sides; ++side) {
         const float angle = 2 * kPi * side / sides;
         const QVector3D outwards(std::sin(angle), 0, std::cos(angle));
-        mesh.positions.push_back(frame.map(outwards * point.x() + kUp * point.y()));
-        mesh.normals.push_back(frame.rotation * (outwards * normal.x() + kUp * normal.y()));
+        section.push_back({outwards * point.x() + kUp * point.y(), outwards * normal.x() + kUp * normal.y()});
+    }
+    return section;
+}
+
+void addSection(Mesh& mesh, const Section& section, const Transform& frame = {})
+{
+    for (const SectionPoint& point : section) {
+        mesh.positions.push_back(frame.map(point.position));
+        mesh.normals.push_back(frame.rotation * point.normal);
     }
 }
 
-/// A disc that closes a tube, facing along the y axis of `frame` (`facing` 1) or against it (-1).
-void addCap(Mesh& mesh, const Transform& frame, float radius, float facing, int sides)
+/// Closes a sweep with a face that looks along the y axis of `frame` (`facing` 1) or against it (-1).
+void addCap(Mesh& mesh, Section section, const Transform& frame, float facing)
 {
-    addRing(mesh, frame, {facing > 0 ? radius : 0, 0}, {0, facing}, sides);
-    addRing(mesh, frame, {facing > 0 ? 0 : radius, 0}, {0, facing}, sides);
-    joinLastRings(mesh, sides);
+    for (SectionPoint& point : section)
+        point.normal = kUp * facing;
+    if (facing < 0)
+        std::ranges::reverse(section);
+    const auto first = static_cast<std::uint32_t>(mesh.positions.size());
+    addSection(mesh, section, frame);
+    for (std::uint32_t i = 2; i < section.size(); ++i)
+        mesh.addTriangle(first, first + i - 1, first + i);
+}
+
+Mesh sweep(const Section& section, const std::vector<QVector3D>& path)
+{
+    Mesh mesh;
+    Transform frame{.rotation = turnAlong(path[1] - path[0])};
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        const QVector3D before = (path[i] - path[i == 0 ? 0 : i - 1]).normalized();
+        const QVector3D after = (path[std::min(i + 1, path.size() - 1)] - path[i]).normalized();
+        // Each section is turned as little as possible from the last, so the sweep does not twist.
+        frame = {path[i], QQuaternion::rotationTo(frame.rotation * kUp, before + after) * frame.rotation};
+        if (i == 0)
+            addCap(mesh, section, frame, -1);
+        addSection(mesh, section, frame);
+        if (i > 0)
+            joinLastRings(mesh, static_cast<int>(section.size()));
+    }
+    addCap(mesh, section, frame, 1);
+    return mesh;
 }
 
 Mesh makeSharpBox(const QVector3D& size)
@@ -117,9 +157,9 @@ Mesh makeLathe(const std::vector<QVector2D>& profile, int sides)
     Mesh mesh;
     for (std::size_t i = 0; i < normals.size(); ++i) {
         if (i == 0 || !flowsInto(i - 1))
-            addRing(mesh, {}, profile[i], normals[i], sides);
-        addRing(mesh, {}, profile[i + 1], flowsInto(i) ? (normals[i] + normals[i + 1]).normalized() : normals[i],
-                sides);
+            addSection(mesh, ring(profile[i], normals[i], sides));
+        const QVector2D normal = flowsInto(i) ? (normals[i] + normals[i + 1]).normalized() : normals[i];
+        addSection(mesh, ring(profile[i + 1], normal, sides));
         joinLastRings(mesh, sides);
     }
     return mesh;
@@ -145,21 +185,28 @@ Mesh makeSphere(float radius, int sides)
 
 Mesh makeTube(const std::vector<QVector3D>& path, float radius, int sides)
 {
-    Mesh mesh;
-    Transform frame;
-    for (std::size_t i = 0; i < path.size(); ++i) {
-        const QVector3D before = (path[i] - path[i == 0 ? 0 : i - 1]).normalized();
-        const QVector3D after = (path[std::min(i + 1, path.size() - 1)] - path[i]).normalized();
-        // Each ring is turned as little as possible from the last, so the tube does not twist.
-        frame = {path[i], QQuaternion::rotationTo(frame.rotation * kUp, before + after) * frame.rotation};
-        if (i == 0)
-            addCap(mesh, frame, radius, -1, sides);
-        addRing(mesh, frame, {radius, 0}, {1, 0}, sides);
-        if (i > 0)
-            joinLastRings(mesh, sides);
+    return sweep(ring({radius, 0}, {1, 0}, sides), path);
+}
+
+Mesh makeBeam(const std::vector<QVector3D>& path, float width, float depth, float bevel)
+{
+    const QVector3D core(width / 2 - bevel, 0, depth / 2 - bevel);
+    const std::array<QVector3D, 4> faces{{{0, 0, 1}, {1, 0, 0}, {0, 0, -1}, {-1, 0, 0}}};
+    Section section;
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+        const QVector3D& next = faces[(i + 1) % faces.size()];
+        for (const QVector3D& normal : {faces[i], next})
+            section.push_back({core * (faces[i] + next) + normal * bevel, normal});
     }
-    addCap(mesh, frame, radius, 1, sides);
-    return mesh;
+    return sweep(section, path);
+}
+
+QQuaternion turnAlong(const QVector3D& direction)
+{
+    const QVector3D y = direction.normalized();
+    const QVector3D across = std::abs(y.x()) > 0.99f ? QVector3D(0, 0, 1) : QVector3D(1, 0, 0);
+    const QVector3D z = QVector3D::crossProduct(across, y).normalized();
+    return QQuaternion::fromAxes(QVector3D::crossProduct(y, z), y, z);
 }
 
 std::vector<QVector3D> roundCorners(const std::vector<QVector3D>& path, float reach, int steps)

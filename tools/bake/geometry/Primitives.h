@@ -22,6 +22,12 @@ Mesh makeSphere(float radius, int sides = 16);
 /// A round tube through `path`, closed at both ends.
 Mesh makeTube(const std::vector<QVector3D>& path, float radius, int sides = 8);
 
+/// A rectangular tube through `path`, its edges rounded by `bevel`. It starts out turned as `turnAlong` says.
+Mesh makeBeam(const std::vector<QVector3D>& path, float width, float depth, float bevel);
+
+/// Takes the y axis to `direction` and keeps the x axis as near as can be, or lays it along z when x is the direction.
+QQuaternion turnAlong(const QVector3D& direction);
+
 /// `path` with each corner replaced by a bend that starts up to `reach` before it.
 std::vector<QVector3D> roundCorners(const std::vector<QVector3D>& path, float reach, int steps = 4);
 
