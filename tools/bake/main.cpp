@@ -1,5 +1,6 @@
 #include "anatomy/Steps.h"
 #include "equipment/EquipmentSteps.h"
+#include "pages/Pages.h"
 
 #include <QException>
 #include <QGuiApplication>
@@ -22,6 +23,7 @@ const std::vector<Step> kSteps = {
     {"equipment", "the equipment and the small props", zelmora::bake::bakeEquipment},
     {"equipment-sheet", "[PIECE...] a contact sheet of the equipment", zelmora::bake::drawEquipmentSheet},
     {"figure", "the skinned figure, its tap regions and its textures", zelmora::bake::bakeFigure},
+    {"pages", "the muscle pages and the training guides", zelmora::bake::bakePages},
 };
 
 int printUsage()
