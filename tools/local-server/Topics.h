@@ -6,11 +6,13 @@ class LocalServer;
 
 // What the local server answers, a source file to a topic.
 
+void registerExerciseCounters(LocalServer& server);
 void registerGeoIp(LocalServer& server);
 void registerUsageEvents(LocalServer& server);
 
 inline void registerTopics(LocalServer& server)
 {
+    registerExerciseCounters(server);
     registerGeoIp(server);
     registerUsageEvents(server);
 }
