@@ -1,0 +1,64 @@
+#include "platform/Settings.h"
+
+#include "ServiceTest.h"
+#include "platform/device/Device.h"
+
+namespace zelmora {
+namespace {
+
+using SettingsTest = ServiceTest;
+
+TEST_F(SettingsTest, NothingSetMeansTheDesktopWithoutAServerOrASecret)
+{
+    const Settings settings = Settings::load();
+    EXPECT_EQ(settings.platformName(), "OSXEditor");
+    EXPECT_TRUE(settings.serverUrl.isEmpty() && settings.apiKey.isEmpty() && settings.storePageUrl.isEmpty());
+    EXPECT_FALSE(settings.usesLocalServer());
+    EXPECT_THAT(complaints, testing::IsEmpty());
+}
+
+TEST_F(SettingsTest, AVariableOverridesTheFile)
+{
+    writeFile(folder.filePath("settings.ini"), "platform=Android\napi_key=a,b\nserver_url=https://example.org\n");
+    qputenv("ZELMORA_SERVER_URL", "http://127.0.0.1:8080/");
+    const Settings settings = Settings::load();
+    EXPECT_EQ(settings.platform, Platform::Android);
+    EXPECT_EQ(settings.apiKey, "a,b");
+    EXPECT_EQ(settings.serverUrl.toString(), "http://127.0.0.1:8080");
+    EXPECT_TRUE(settings.usesLocalServer());
+}
+
+TEST_F(SettingsTest, AMalformedSettingGivesOneLineThatNamesItAndCountsAsUnset)
+{
+    for (const auto& [name, value] : {std::pair{"ZELMORA_PLATFORM", "Toaster"},
+                                      {"ZELMORA_AUTHOR_TOOLS", "perhaps"},
+                                      {"ZELMORA_SERVER_URL", "http://example.org"},
+                                      {"ZELMORA_SERVER_URL", "http://127.0.0.1.example.org"},
+                                      {"ZELMORA_SERVER_URL", "file:///etc/passwd"},
+                                      {"ZELMORA_SERVER_URL", "not an address"}}) {
+        complaints.clear();
+        qputenv(name, value);
+        const Settings settings = Settings::load();
+        qunsetenv(name);
+        EXPECT_THAT(complaints, testing::ElementsAre(testing::HasSubstr(name))) << value;
+        EXPECT_TRUE(settings.serverUrl.isEmpty() && settings.platform == Platform::OSXEditor && !settings.authorTools);
+    }
+}
+
+TEST_F(SettingsTest, ThePasswordAndTheDeviceIdentifierAreMadeOncePerDataFolder)
+{
+    const auto secrets = [] {
+        Settings::reload();
+        return std::pair(Settings::current().savePassword, Device::uniqueIdentifier());
+    };
+    const auto first = secrets();
+    EXPECT_EQ(secrets(), first);
+    EXPECT_TRUE(isPrivate(folder.filePath("save-password")));
+
+    qputenv("ZELMORA_DATA_DIR", folder.filePath("other").toUtf8());
+    EXPECT_NE(secrets().first, first.first);
+    EXPECT_NE(secrets().second, first.second);
+}
+
+} // namespace
+} // namespace zelmora

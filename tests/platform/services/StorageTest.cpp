@@ -1,0 +1,84 @@
+#include "ServiceTest.h"
+#include "platform/Failure.h"
+#include "platform/storage/Preferences.h"
+#include "platform/storage/SqlDatabase.h"
+
+namespace zelmora {
+namespace {
+
+class Storage : public ServiceTest {
+protected:
+    const QString path = folder.filePath("file");
+};
+
+TEST_F(Storage, PreferencesOutliveTheirInstanceAndFallBackWhenAbsent)
+{
+    Preferences(path).setInt("10003", 90);
+    Preferences(path).setString("country", "");
+    const Preferences preferences(path);
+    EXPECT_EQ(preferences.getInt("10003", 30), 90);
+    EXPECT_EQ(preferences.getInt("10004", 30), 30);
+    EXPECT_EQ(preferences.getString("country", "unkown"), "");
+}
+
+TEST_F(Storage, AnEncryptedFileKeepsItsValuesAndShowsNoneOfThem)
+{
+    constexpr qint64 kLargeId = 9007199254740993;
+    SaveFile file(path, "password");
+    ASSERT_TRUE(file.save({{"user", "nickname"}, {"id", kLargeId}, {"gone", 1}}));
+    ASSERT_TRUE(file.remove({"gone", "never there"}));
+    const QByteArray stored = readFile(path);
+    EXPECT_FALSE(stored.contains("nickname"));
+    EXPECT_TRUE(isPrivate(path));
+
+    const SaveFile reopened(path, "password");
+    EXPECT_EQ(reopened.load("user").toString(), "nickname");
+    EXPECT_EQ(reopened.load("id").toInteger(), kLargeId);
+    EXPECT_FALSE(reopened.has("gone"));
+
+    file.save("user", "nickname");
+    EXPECT_NE(readFile(path), stored) << "a nonce was used twice";
+}
+
+TEST_F(Storage, ADamagedFileIsLoggedSetAsideAndTreatedAsAbsent)
+{
+    SaveFile(path, "password").save("user", "nickname");
+    const QByteArray whole = readFile(path);
+    QByteArray altered = whole;
+    altered[38] = altered[38] ^ 1; // Within the nickname, so that only the tag can tell.
+
+    const std::pair<QByteArray, std::optional<QString>> cases[]{
+        {whole, "wrong"}, {whole.chopped(1), "password"},    {whole.first(5), "password"}, {altered, "password"},
+        {"", "password"}, {R"({"user":"nick)", std::nullopt}};
+    for (const auto& [contents, password] : cases) {
+        complaints.clear();
+        writeFile(path, contents);
+        SaveFile file(path, password);
+        EXPECT_FALSE(file.has("user"));
+        EXPECT_TRUE(file.save("user", "again"));
+        EXPECT_EQ(file.load("user").toString(), "again");
+        EXPECT_EQ(readFile(path + ".damaged"), contents);
+        EXPECT_EQ(complaints.size(), 1);
+    }
+}
+
+TEST_F(Storage, AWriteThatFailsSaysSo)
+{
+    EXPECT_FALSE(SaveFile(folder.filePath("missing/file")).save("key", 1));
+    EXPECT_THAT(complaints, testing::ElementsAre(testing::HasSubstr("Cannot write")));
+}
+
+TEST_F(Storage, ATransactionThatThrowsLeavesNothingBehind)
+{
+    SqlDatabase database(path);
+    database.run("CREATE TABLE notes (text UNIQUE)");
+    const auto insert = [&] { database.insert("INSERT INTO notes VALUES (?)", {"'); DROP TABLE notes; --"}); };
+    EXPECT_THROW(database.transaction([&] { insert(), insert(); }), Failure);
+    EXPECT_EQ(database.value("SELECT COUNT(*) FROM notes").toInt(), 0);
+
+    database.transaction(insert);
+    EXPECT_EQ(SqlDatabase(path).value("SELECT COUNT(*) FROM notes").toInt(), 1);
+}
+
+} // namespace
+} // namespace zelmora
