@@ -8,12 +8,16 @@ class LocalServer;
 
 void registerExerciseCounters(LocalServer& server);
 void registerGeoIp(LocalServer& server);
+void registerPrograms(LocalServer& server);
+void registerRoutineUpload(LocalServer& server);
 void registerUsageEvents(LocalServer& server);
 
 inline void registerTopics(LocalServer& server)
 {
     registerExerciseCounters(server);
     registerGeoIp(server);
+    registerPrograms(server);
+    registerRoutineUpload(server);
     registerUsageEvents(server);
 }
 
