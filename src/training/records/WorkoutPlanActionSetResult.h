@@ -1,0 +1,42 @@
+#pragma once
+
+#include "training/records/RoutineCodes.h"
+
+#include <QList>
+#include <QString>
+
+#include <vector>
+
+namespace zelmora {
+
+/// One logged set.
+struct WorkoutPlanActionSetResult {
+    /// The keys of its row and of its workout's; 0 until the workout is saved.
+    int ID = 0;
+    int remoteID = 0;
+    int routineResultID = 0;
+    QString bodyPartKey;
+    int exerciseID = 0;
+    /// Within the exercise, from 1.
+    int setNumber = 0;
+    /// As in `Exercise`.
+    int reps = 0;
+    int weight = 0;
+    QString weightUnit = kWeightUnit;
+    /// Whole Unix seconds.
+    double createTimestamp = 0;
+
+    /// The sets of all saved workouts, newest first.
+    static std::vector<WorkoutPlanActionSetResult> allWorkoutPlanActionSetResults;
+    /// The exercises among the sets loaded at start-up, each once, the most recently done first.
+    static inline QList<int> didExerciseIDs;
+
+    static void LoadDataFromLocalDB();
+    /// Both filter the list in memory, and keep its order.
+    static std::vector<WorkoutPlanActionSetResult> GetWorkoutPlanActionSetResultsByRoutineResultID(int routineResultID);
+    static std::vector<WorkoutPlanActionSetResult> GetWorkoutPlanActionSetResultsByExerciseID(int exerciseID);
+
+    bool operator==(const WorkoutPlanActionSetResult&) const = default;
+};
+
+} // namespace zelmora
