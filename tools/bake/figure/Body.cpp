@@ -59,6 +59,22 @@ Body Body::from(const MeshPackage& package)
     return body;
 }
 
+void Body::smoothAround(const QVector3D& place, float radius)
+{
+    constexpr int kPasses = 60;
+    const std::vector<std::vector<int>> neighbours = skin.neighbours();
+    std::vector<size_t> within;
+    for (size_t point = 0; point < skin.points.size(); ++point) {
+        const QVector3D position = skin.points[point].position;
+        if (QVector3D(std::abs(position.x()), position.y(), position.z()).distanceToPoint(place) < radius)
+            within.push_back(point);
+    }
+    for (int pass = 0; pass < kPasses; ++pass) {
+        for (const size_t point : within)
+            skin.points[point].position += skin.pullOn(point, neighbours[point]);
+    }
+}
+
 void Body::settleInto(const Pose& pose)
 {
     const std::vector<JointFrame> frames = skeleton.frames(pose);

@@ -18,6 +18,9 @@ struct Body {
     /// foot's toes into one joint, `toes.L` or `toes.R`.
     static Body from(const MeshPackage& package);
 
+    /// Irons the skin flat within `radius` of a place and of its mirror image.
+    void smoothAround(const QVector3D& place, float radius);
+
     /// Makes `pose` the rest pose.
     void settleInto(const Pose& pose);
 

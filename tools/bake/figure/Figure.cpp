@@ -11,7 +11,7 @@ namespace zelmora::bake {
 namespace {
 
 /// Skin further than this inside a garment's edge is left out, so it can never show through the cloth.
-constexpr float kHiddenInset = 0.012f;
+constexpr float kHiddenInset = 0.01f;
 
 /// The corner of the texture that the skin leaves free.
 constexpr QVector2D kEyeUvs[] = {{0.85f, 0.05f}, {0.94f, 0.05f}};
@@ -19,14 +19,12 @@ constexpr float kEyeUvRadius = 0.04f;
 
 Surface bareSkin(const Body& body, const std::vector<Garment>& garments)
 {
-    Surface skin = body.skin;
+    std::vector<float> bareness(body.skin.points.size(), 1);
     for (const Garment& garment : garments) {
-        const std::vector<float> coverage = garment.coverage(body);
-        std::erase_if(skin.triangles, [&](const Surface::Triangle& triangle) {
-            return std::ranges::all_of(triangle, [&](auto corner) { return coverage[corner.point] > kHiddenInset; });
-        });
+        std::ranges::transform(bareness, garment.coverage(body), bareness.begin(),
+                               [](float bare, float covered) { return std::min(bare, kHiddenInset - covered); });
     }
-    return skin;
+    return body.skin.where(bareness);
 }
 
 Mesh painted(const Surface& surface, const Colour& colour)

@@ -9,39 +9,32 @@
 namespace zelmora::bake {
 namespace {
 
-/// Passes of smoothing: the first few iron out small bumps, the rest only bridge hollows.
-constexpr int kIroningPasses = 4;
-constexpr int kStretchingPasses = 40;
+constexpr int kStretchingPasses = 10;
 
 /// How far under the skin a turned-in edge ends, so that no gap shows when the body bends.
 constexpr float kTuck = 0.002f;
 
-/// Eases every inner point towards its neighbours; `mayPressIn` lets it sink as well as rise.
-void relax(Surface& cloth, int passes, bool mayPressIn)
+/// Lets every inner point rise towards its neighbours but never sink, as cloth does over a hollow.
+void stretch(Surface& cloth)
 {
     std::vector<std::vector<int>> neighbours = cloth.neighbours();
     for (const auto& [from, to] : cloth.border())
         neighbours[from.point].clear();
 
-    for (int pass = 0; pass < passes; ++pass) {
+    for (int pass = 0; pass < kStretchingPasses; ++pass) {
         const std::vector<QVector3D> normals = cloth.normals();
-        const std::vector<Surface::Point> before = cloth.points;
-        for (size_t point = 0; point < before.size(); ++point) {
-            QVector3D pull;
-            for (const int other : neighbours[point])
-                pull += (before[other].position - before[point].position) / float(2 * neighbours[point].size());
-            const float rise = QVector3D::dotProduct(pull, normals[point]);
-            if (mayPressIn)
-                cloth.points[point].position += pull;
-            else if (rise > 0)
-                cloth.points[point].position += rise * normals[point];
+        for (size_t point = 0; point < normals.size(); ++point) {
+            const float rise = QVector3D::dotProduct(cloth.pullOn(point, neighbours[point]), normals[point]);
+            cloth.points[point].position += std::max(rise, 0.0f) / 2 * normals[point];
         }
     }
 }
 
 /// Gives the cloth a visible thickness: a strip from its edge back to the skin.
-void turnInEdges(Surface& cloth, const std::vector<QVector3D>& normals, float depth)
+void turnInEdges(Surface& cloth, float depth)
 {
+    const std::vector<QVector3D> normals = cloth.normals();
+
     // The strip has points of its own, so that the edge shades as a crisp corner.
     std::map<int, int> outerOf;
     const auto pair = [&](const Surface::Corner& corner) {
@@ -84,14 +77,14 @@ std::vector<float> Garment::coverage(const Body& body) const
 
 Surface Garment::cutFor(const Body& body) const
 {
-    Surface cloth = body.skin.where(coverage(body));
-    const std::vector<QVector3D> normals = cloth.normals();
+    Surface lifted = body.skin;
+    const std::vector<QVector3D> normals = lifted.normals();
     for (size_t point = 0; point < normals.size(); ++point)
-        cloth.points[point].position += thickness * normals[point];
+        lifted.points[point].position += thickness * normals[point];
 
-    relax(cloth, kIroningPasses, true);
-    relax(cloth, kStretchingPasses, false);
-    turnInEdges(cloth, normals, thickness + kTuck);
+    Surface cloth = lifted.where(coverage(body));
+    stretch(cloth);
+    turnInEdges(cloth, thickness + kTuck);
     return cloth;
 }
 

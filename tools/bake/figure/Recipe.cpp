@@ -23,6 +23,12 @@ QVector3D readJointPosition(WordReader& words, const Skeleton& skeleton)
     return skeleton.positionOf(words.word());
 }
 
+QVector3D readPlace(WordReader& words, const Skeleton& skeleton)
+{
+    const QVector3D joint = readJointPosition(words, skeleton);
+    return joint + words.vector();
+}
+
 Body shapeBody(const SourceLine& block)
 {
     MeshPackage package{QDir(buildPath("human-mesh"))};
@@ -72,8 +78,7 @@ Garment readGarment(const SourceLine& block, const Skeleton& skeleton)
             const float level = readJointPosition(words, skeleton).y();
             (line.keyword() == "top" ? garment.top : garment.bottom) = level + words.number();
         } else if (line.keyword() == "opening") {
-            const QVector3D joint = readJointPosition(words, skeleton);
-            const QVector3D centre = joint + words.vector();
+            const QVector3D centre = readPlace(words, skeleton);
             words.expect("radii");
             garment.openings.push_back({centre, words.vector()});
         } else {
@@ -98,13 +103,18 @@ Figure followRecipe(const std::vector<SourceLine>& recipe)
             for (const SourceLine& line : block.children)
                 aimBone(body, line);
             body.standOnFloor();
+        } else if (block.keyword() == "smooth") {
+            WordReader words(block);
+            const QVector3D place = readPlace(words, body.skeleton);
+            words.expect("radius");
+            body.smoothAround(place, words.number());
         } else if (block.keyword() == "skin") {
             WordReader words(block);
             skinColour = readColour(words);
         } else if (block.keyword() == "garment") {
             garments.push_back(readGarment(block, body.skeleton));
         } else {
-            block.fail("expected shape, stance, skin or garment");
+            block.fail("expected shape, stance, smooth, skin or garment");
         }
     }
     return Figure(std::move(body), skinColour, garments);

@@ -40,6 +40,14 @@ std::vector<std::vector<int>> Surface::neighbours() const
     return neighbours;
 }
 
+QVector3D Surface::pullOn(std::size_t point, std::span<const int> neighbours) const
+{
+    QVector3D pull;
+    for (const int other : neighbours)
+        pull += (points[other].position - points[point].position) / float(neighbours.size());
+    return pull;
+}
+
 std::vector<std::array<Surface::Corner, 2>> Surface::border() const
 {
     std::set<std::pair<int, int>> edges;

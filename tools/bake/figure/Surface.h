@@ -32,6 +32,9 @@ struct Surface {
     /// For each point, the points that an edge joins it to.
     std::vector<std::vector<int>> neighbours() const;
 
+    /// The way from a point to the middle of its neighbours.
+    QVector3D pullOn(std::size_t point, std::span<const int> neighbours) const;
+
     /// The edges that only one triangle has, in that triangle's winding.
     std::vector<std::array<Corner, 2>> border() const;
 
