@@ -31,7 +31,7 @@ const std::map<QString, Finish> kFinishes = {
 /// The sides of a round thing of that radius: enough for a smooth outline on a phone.
 int sidesFor(float radius)
 {
-    return radius < 0.008f ? 5 : radius < 0.03f ? 8 : radius < 0.07f ? 14 : radius < 0.15f ? 20 : 28;
+    return radius < 0.008f ? 5 : radius < 0.03f ? 8 : radius < 0.06f ? 14 : radius < 0.15f ? 24 : 28;
 }
 
 /// A solid of that section along each stretch of the path.
