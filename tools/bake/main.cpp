@@ -1,4 +1,4 @@
-#include "anatomy/Steps.h"
+#include "anatomy/AnatomySteps.h"
 #include "equipment/EquipmentSteps.h"
 #include "pages/Pages.h"
 
@@ -23,6 +23,8 @@ const std::vector<Step> kSteps = {
     {"equipment", "the equipment and the small props", zelmora::bake::bakeEquipment},
     {"equipment-sheet", "[PIECE...] a contact sheet of the equipment", zelmora::bake::drawEquipmentSheet},
     {"figure", "the skinned figure, its tap regions and its textures", zelmora::bake::bakeFigure},
+    {"muscles", "the muscle model", zelmora::bake::bakeMuscles},
+    {"anatomy-sheets", "[SHEET...] contact sheets of the figure and the muscles", zelmora::bake::drawAnatomySheets},
     {"pages", "the muscle pages and the training guides", zelmora::bake::bakePages},
 };
 

@@ -5,7 +5,6 @@
 namespace zelmora::bake {
 namespace {
 
-constexpr float kRadius = 0.0152f;
 constexpr int kSides = 16;
 
 struct Ring {
@@ -27,7 +26,7 @@ Mesh makeEye(const Surface::Point& centre, const QVector2D& uvCentre, float uvRa
             const float angle = 2 * float(M_PI) * side / kSides;
             const QVector2D outwards(std::cos(angle), std::sin(angle));
             const QVector3D normal(std::sin(latitude) * outwards, std::cos(latitude));
-            eye.positions.push_back(centre.position + kRadius * normal);
+            eye.positions.push_back(centre.position + kEyeRadius * normal);
             eye.normals.push_back(normal);
             eye.uvs.push_back(uvCentre + uvRadius * degrees / widest * outwards);
             eye.colours.push_back(srgb(colour));

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "figure/Surface.h"
+
+namespace zelmora::bake {
+
+/// The surface in about that many triangles, with positions and normals only.
+Mesh simplified(const Surface& surface, int triangles);
+
+} // namespace zelmora::bake
