@@ -10,6 +10,7 @@ if(NOT CMAKE_BUILD_TYPE)
     set(CMAKE_BUILD_TYPE Release CACHE STRING "" FORCE)
 endif()
 set(CMAKE_CXX_FLAGS_RELEASE "-O2")
+set(CMAKE_CXX_FLAGS_DEBUG "-O0 -g1")
 
 # The tables use designated initialisers and leave their defaults out, which -Wextra would flag.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Werror)
@@ -38,3 +39,12 @@ endif()
 macro(zelmora_glob variable)
     file(GLOB_RECURSE ${variable} CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${ARGN})
 endmacro()
+
+# What nearly every file of the app and its tests includes, for precompiling.
+set(ZELMORA_QT_HEADERS
+    <QColor> <QDateTime> <QEasingCurve> <QHostAddress> <QImage> <QJsonArray> <QJsonDocument> <QJsonObject>
+    <QLoggingCategory> <QPointer> <QQmlEngine> <QQuaternion> <QQuickItem> <QQuickWindow> <QTimer>
+    <algorithm> <coroutine> <deque> <functional> <memory> <optional> <ranges> <vector>)
+
+# Qt 6.4's moc cannot parse libstdc++'s C++20 headers and has no need of them, so it is not told where they are.
+list(FILTER CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES EXCLUDE REGEX "/c\\+\\+/")

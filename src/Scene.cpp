@@ -1,0 +1,102 @@
+#include "Scene.h"
+
+#include "account/AccountView.h"
+#include "account/AccountViewEN.h"
+#include "app/ButtonManager.h"
+#include "app/FitnessApplication.h"
+#include "app/dialogs/InputFieldChangeModalView.h"
+#include "app/dialogs/LoadingSpinner.h"
+#include "app/dialogs/ModalWindows.h"
+#include "app/dialogs/Toast.h"
+#include "app/home/MainPanel.h"
+#include "app/lists/YearListView.h"
+#include "app/navigation/BackGestureCloseView.h"
+#include "app/navigation/Dock.h"
+#include "app/speech/SpeakerManager.h"
+#include "explore/camera/CameraMovement.h"
+#include "explore/human/AnimationManager.h"
+#include "explore/muscles/Musculo.h"
+#include "explore/panel/ExercisePanel.h"
+
+namespace zelmora {
+
+Scene::Scene(QSize windowSize) : m_canvas(windowSize), m_services(m_canvas.window())
+{
+    createComponents();
+
+    // From the bottom of the stack to its top: a view lies above all that were placed before it.
+    placeDockPages();
+    placeLists();
+    placeTraining();
+    placeHistory();
+    placeAccountScreens();
+    placeAlerts();
+}
+
+Scene::~Scene()
+{
+    // The views use the services and the registry to the last.
+    m_canvas.clear();
+}
+
+void Scene::start()
+{
+    m_loop.setRunning(true);
+    m_loop.tick();
+    m_canvas.window().show();
+}
+
+void Scene::createComponents()
+{
+    new FitnessApplication(&m_root);
+    App::gameObjectManager = &m_objects;
+    App::globalDataManager = &m_textures;
+    App::listViewManager = &m_lists;
+    App::animationManager = new AnimationManager(&m_root);
+    App::buttonmanager = new ButtonManager(&m_root);
+    App::backGestureCloseView = new BackGestureCloseView(&m_root);
+    App::cameraMovement = new CameraMovement(&m_root);
+    m_objects.UICameraCanvas = &m_canvas;
+}
+
+void Scene::placeDockPages()
+{
+    m_objects.exercisePanel = m_canvas.add<ExercisePanel>();
+    App::musculo = m_canvas.add<Musculo>();
+    App::speakerManager = m_canvas.add<SpeakerManager>();
+    App::mainPanel = m_canvas.add<MainPanel>();
+    m_objects.accountView = m_canvas.add<AccountView>();
+    m_objects.accountViewEN = m_canvas.add<AccountViewEN>();
+    App::buttonmanager->docker = m_canvas.add<Dock>();
+}
+
+void Scene::placeLists()
+{
+    // JOIN(browsing, muscles)
+}
+
+void Scene::placeTraining()
+{
+    // JOIN(routines, player)
+    m_canvas.add<YearListView>();
+}
+
+void Scene::placeHistory()
+{
+    // JOIN(history)
+}
+
+void Scene::placeAccountScreens()
+{
+    // JOIN(accounts)
+}
+
+void Scene::placeAlerts()
+{
+    m_objects.inputFieldChangeModalView = m_canvas.add<InputFieldChangeModalView>(Canvas::Layer::Alerts);
+    m_objects.modalWindows = m_canvas.add<ModalWindows>(Canvas::Layer::Alerts);
+    m_objects.loadingSpinner = m_canvas.add<LoadingSpinner>(Canvas::Layer::Alerts);
+    m_objects.toast = m_canvas.add<Toast>(Canvas::Layer::Alerts);
+}
+
+} // namespace zelmora

@@ -1,0 +1,6 @@
+import QtQuick
+import Zelmora
+
+Page {
+    required property AccountViewEN view
+}

@@ -1,0 +1,105 @@
+#include "app/ButtonManager.h"
+
+#include "app/FitnessApplication.h"
+#include "app/GameObjectManager.h"
+#include "app/dialogs/LoadingSpinner.h"
+#include "app/dialogs/Toast.h"
+#include "platform/Language.h"
+#include "platform/Log.h"
+#include "platform/loop/FrameLoop.h"
+#include "platform/process/Services.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace zelmora {
+
+namespace {
+
+constexpr double kToastSlideSeconds = 0.3;
+constexpr double kToastStaySeconds = 2;
+
+constexpr double kShakeSeconds = 0.3;
+constexpr double kShakeStrength = 0.2;
+constexpr double kShakeSwingsPerSecond = 10;
+
+constexpr double kSpinnerAutoHideSeconds = 3;
+constexpr double kSpinnerLongestSeconds = 10;
+
+} // namespace
+
+void ButtonManager::showToast(const QString& text)
+{
+    Toast* toast = App::gameObjectManager->toast;
+    toast->toastText->setText(text);
+
+    const double x = toast->anchoredPosition().x();
+    Tween::Step up = toast->moveTo({x, Toast::kShownY}, kToastSlideSeconds);
+    Tween::Step down = toast->moveTo({x, Toast::kHiddenY}, kToastSlideSeconds);
+    up.ease = down.ease = QEasingCurve::OutBack;
+    down.delay = kToastStaySeconds;
+    frameLoop().play(toast, {up, down});
+}
+
+void ButtonManager::showSaveFailedToast()
+{
+    showToast(localized("保存失败，请稍后重试!", "Save failed, please try again later!"));
+}
+
+void ButtonManager::showSubmitFailedToast()
+{
+    showToast(localized("提交失败，请稍后重试!", "Submit failed, please try again later!"));
+}
+
+void ButtonManager::shakeScaleButton(Control* control)
+{
+    frameLoop().skipTweensOf(control);
+    const auto swing = [control, rest = control->scale()](double progress) {
+        const double swings = progress * kShakeSeconds * kShakeSwingsPerSecond;
+        control->setScale(progress < 1 ? rest + kShakeStrength * std::sin(swings * std::numbers::pi) : rest);
+    };
+    frameLoop().play(control, {{.duration = kShakeSeconds, .ease = QEasingCurve::Linear, .apply = swing}});
+}
+
+void ButtonManager::showloadingSpinner(bool autoHide)
+{
+    LoadingSpinner* spinner = App::gameObjectManager->loadingSpinner;
+    spinner->setActive(true);
+
+    std::deque steps{spinner->moveTo(LoadingSpinner::kShownAt, 0)};
+    if (autoHide)
+        steps.emplace_back(spinner->moveTo(LoadingSpinner::kHiddenAt, 0)).delay = kSpinnerAutoHideSeconds;
+    frameLoop().play(spinner, std::move(steps));
+    startTask(StopSpinner());
+}
+
+void ButtonManager::hideloadingSpinner()
+{
+    LoadingSpinner* spinner = App::gameObjectManager->loadingSpinner;
+    frameLoop().play(spinner, {spinner->moveTo(LoadingSpinner::kHiddenAt, 0)});
+}
+
+Task ButtonManager::StopSpinner()
+{
+    co_await Seconds{kSpinnerLongestSeconds};
+    hideloadingSpinner();
+}
+
+void ButtonManager::onExerciseVideoButton()
+{
+    // JOIN(catalogue): open ExerciseManager::getExerciseVideo(0)
+}
+
+void ButtonManager::onExerciseBlogButton()
+{
+    // JOIN(catalogue): open ExerciseManager::getExerciseBlog(0)
+}
+
+void ButtonManager::onBackDetected()
+{
+    const Keyboard& keyboard = services().keyboard;
+    if (keyboard.wentUp(Qt::Key_Escape) || keyboard.wentUp(Qt::Key_Return))
+        logInfo("onBackDetected........");
+}
+
+} // namespace zelmora

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/loop/Component.h"
+
+namespace zelmora {
+
+class Control;
+class Dock;
+
+/// The feedback that every screen shares: the toast, the shake of a pressed button and the loading spinner.
+class ButtonManager : public Component {
+public:
+    using Component::Component;
+
+    Dock* docker = nullptr;
+
+    void showToast(const QString& text);
+    /// Tells the user that what they changed could not be stored.
+    void showSaveFailedToast();
+    /// Tells the user that the server did not take what they sent.
+    void showSubmitFailedToast();
+
+    void shakeScaleButton(Control* control);
+
+    /// The spinner hides after 10 seconds at the latest, and with `autoHide` after 3.
+    void showloadingSpinner(bool autoHide);
+    void hideloadingSpinner();
+
+    /// Open the outside links of the exercise that the model performs.
+    void onExerciseVideoButton();
+    void onExerciseBlogButton();
+
+    void onBackDetected();
+
+private:
+    Task StopSpinner();
+};
+
+} // namespace zelmora

@@ -1,0 +1,108 @@
+#include "app/FitnessApplication.h"
+
+#include "app/speech/SpeakerManager.h"
+#include "platform/Clock.h"
+#include "platform/Language.h"
+#include "platform/Log.h"
+#include "platform/process/Services.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace zelmora {
+
+namespace {
+
+constexpr int kNotificationIdLength = 10;
+constexpr int kStartsThatAskForReview[] = {3, 6, 10};
+constexpr std::chrono::milliseconds kPatienceAtQuit(500);
+
+} // namespace
+
+void FitnessApplication::followLifecycle()
+{
+    const Lifecycle* lifecycle = &services().lifecycle;
+    connect(lifecycle, &Lifecycle::focusChanged, this, [this](bool hasFocus) {
+        if (isStartUpDone())
+            guarded([&] { hasFocus ? onFocusRegained() : onFocusLost(); });
+    });
+    connect(lifecycle, &Lifecycle::pauseChanged, this, [](bool isPaused) {
+        if (isPaused)
+            guarded(onPause);
+    });
+    connect(lifecycle, &Lifecycle::quitting, this, [] {
+        guarded(onQuit);
+        services().http.drain(kPatienceAtQuit);
+    });
+}
+
+void FitnessApplication::onFocusLost()
+{
+    if (platform != Platform::OSXEditor)
+        speakerManager->StopSpeaker();
+    PauseStartTime = Clock::now();
+    // JOIN(player): the rest-end notification while the rest timer counts, then SaveRoutineStatusData().
+}
+
+void FitnessApplication::onFocusRegained()
+{
+    if (speakerManager->speakerStopped)
+        speakerManager->StopSpeaker();
+    services().notifications.cancelScheduled();
+    services().notifications.removeDelivered();
+
+    // By the date rather than the monotonic clock, which stops while the machine sleeps.
+    const auto lostAt = std::exchange(PauseStartTime, std::nullopt);
+    [[maybe_unused]] const double secondsAway = lostAt ? std::max(0.0, lostAt->msecsTo(Clock::now()) / 1000.0) : 0;
+    // JOIN(player): take secondsAway from the rest timer while it counts and add it to the stopwatch.
+}
+
+void FitnessApplication::onPause()
+{
+    LogEvent("App进入后台运行");
+    // JOIN(player): if (isStartUpDone()) SaveWorkoutPlansOptions()
+}
+
+void FitnessApplication::onQuit()
+{
+    logInfo("FitnessApplication quits");
+    LogEvent("退出App");
+    if (!isStartUpDone())
+        return;
+    // JOIN(player): SaveWorkoutPlansOptions()
+    saveSignedInUser();
+}
+
+void FitnessApplication::AskForReview()
+{
+    Preferences& preferences = services().preferences;
+    const int earlierStarts = preferences.getInt("OpenAppCount");
+    const int hasReviewed = preferences.getInt("hasReviewed");
+    logInfo("..........FitnessApplication AskForReview, OpenAppCount: ", earlierStarts, ", hasReviewed: ", hasReviewed,
+            "........");
+
+    const int start = earlierStarts + 1;
+    LogEvent(concatenated("第", start, "次启动App"));
+    preferences.setInt("OpenAppCount", start);
+    if (hasReviewed == 0 && std::ranges::count(kStartsThatAskForReview, start) > 0)
+        services().storeReview.request();
+}
+
+void FitnessApplication::SendNotification(const QString& title, const QString& text, double delay)
+{
+    const Notification notification{
+        .id = RandomString(kNotificationIdLength),
+        .title = title,
+        .body = text,
+        .sound = "notification_sound",
+        .delaySeconds = delay,
+    };
+    services().notifications.schedule(notification, [](const std::optional<QString>& error) {
+        if (error)
+            logError("ScheduleLocalNotification, Request to schedule notification failed with error. Error: ", *error);
+        else
+            logInfo("ScheduleLocalNotification, Request to schedule notification finished successfully.");
+    });
+}
+
+} // namespace zelmora

@@ -1,0 +1,90 @@
+#include "app/home/MainPanel.h"
+
+#include "app/GlobalDataManager.h"
+#include "app/dialogs/ModalWindows.h"
+#include "platform/Language.h"
+#include "platform/process/Services.h"
+
+namespace zelmora {
+
+MainPanel::MainPanel(QObject* parent) : PageView(parent)
+{
+    bodyPartButtonNew->onClick([this] { onTopBodyPartButton(); });
+    exerciseButtonNew->onClick([this] { onTopExerciseButton(); });
+    muscleButtonNew->onClick([this] { onTopMuscleButton(); });
+    equipmentsButtonNew->onClick([this] { onTopEquipmentsButton(); });
+    recommendProgramButton->onClick([this] { OpenRecommendProgramList(); });
+    createProgramButton->onClick([this] { OnCreateRoutineButtonClick(); });
+}
+
+void MainPanel::Start()
+{
+    onDockerHomeClick(false);
+    startTask(InitData());
+    loadPictures();
+
+    // Nothing is known of the user's routines until the task has loaded them.
+    for (ProgramCard* card : myProgramObjs())
+        card->setActive(false);
+    noProgramView->setActive(false);
+    createProgramButton->setActive(false);
+}
+
+Task MainPanel::InitData()
+{
+    co_await NextFrame{};
+    // JOIN(services): WorkoutRoutineModel::LoadHomeDataFromLocalDB();
+    co_await NextFrame{};
+    UpdateUILanguage();
+    co_await NextFrame{};
+    LoadMyProgramDataAndView();
+    co_await NextFrame{};
+    // JOIN(services): WorkoutRoutineResult::LoadWorkoutRoutineResults();
+    co_await NextFrame{};
+    // JOIN(services): WorkoutPlanActionSetResult::LoadDataFromLocalDB();
+}
+
+void MainPanel::Update()
+{
+    if (App::platform != Platform::IPhonePlayer && services().keyboard.wentDown(Qt::Key_Escape)) {
+        confirm({.content = localized("确定退出App吗？", "Are you sure you want to exit the app?"),
+                 .onOk = [] { services().lifecycle.requestQuit(); }});
+    }
+}
+
+void MainPanel::loadPictures()
+{
+    TextureCache& cache = GlobalDataManager::exerciseImageDict;
+    bodyPartButtonImage->load("HomeImages/BodyParts", cache);
+    exerciseButtonNewImage->load("HomeImages/Exercises", cache);
+    muscleButtonNewImage->load("HomeImages/Muscles", cache);
+    equipmentsButtonImage->load("HomeImages/Equipment", cache);
+    recommendProgramButton->ProgramImage->load("ProgramImages/RecommendBanner", cache);
+}
+
+void MainPanel::UpdateUILanguage()
+{
+    appTitle->setText(localized("泽岚健身", "Zelmora"));
+
+    bodyPartButtonNewText->setText(localized("身体部位 >", "Body Parts >"));
+    exerciseButtonNewText->setText(localized("健身动作 >", "Exercises >"));
+    muscleButtonNewText->setText(localized("肌肉 >", "Muscles >"));
+    equipmentsButtonNewText->setText(localized("健身器械 >", "Equipments >"));
+    for (Label* caption : {bodyPartButtonNewText, exerciseButtonNewText, muscleButtonNewText, equipmentsButtonNewText})
+        caption->setFontSize(isChinese() ? 40 : 38);
+
+    recommendProgramButton->ProgramTitle->setText(localized("推荐训练计划", "Recommended Programs"));
+    recommendProgramButton->ProgramMoreDataText->setText(
+        localized("选一个计划，今天就开练", "Pick a plan and start today"));
+
+    myProgramTitle->setText(localized("我的训练计划", "My Workout Program"));
+    noProgramText->setText(localized("暂无训练计划", "No Workout Program Yet."));
+    noProgramNoteText->setText(
+        localized("点击下方按钮，可快速创建训练计划~", "Click the button below to quickly create a workout program~"));
+    noCreateProgramNoteText->setText(localized("最多创建3个训练计划", "You can only create up to 3 workout programs"));
+    createProgramButtonText->setText(localized("创建我的计划", "Create My Program"));
+}
+
+} // namespace zelmora
+
+#include "moc_MainPanel.cpp"

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/loop/Component.h"
+
+namespace zelmora {
+
+// JOIN(stage): a seed holding only what the shell uses.
+class AnimationManager : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Views belong to the scene.")
+public:
+    using Component::Component;
+
+    bool isAnimating = false;
+};
+
+} // namespace zelmora

@@ -1,0 +1,21 @@
+#include "platform/ui/Textures.h"
+
+#include "platform/Settings.h"
+#include "platform/loop/BackgroundWork.h"
+
+#include <QDir>
+
+namespace zelmora {
+
+void loadTexture(const QString& address, std::function<void(const QImage&)> completion)
+{
+    const QString path = QDir(Settings::current().assetDir).filePath(address + ".png");
+    inBackground([path] { return QImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied); },
+                 [path, completion = std::move(completion)](const QImage& texture) {
+                     if (texture.isNull())
+                         logError("Cannot load the image ", path);
+                     completion(texture);
+                 });
+}
+
+} // namespace zelmora

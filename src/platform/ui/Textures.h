@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QHash>
+#include <QImage>
+
+#include <functional>
+
+namespace zelmora {
+
+/// Loaded textures by asset address or key.
+using TextureCache = QHash<QString, QImage>;
+
+/// Decodes the packaged image at an asset address ("AnimationIcons/2662840") off the main thread, then calls
+/// `completion` on the main thread. A missing or damaged file is logged and gives a null image.
+void loadTexture(const QString& address, std::function<void(const QImage&)> completion);
+
+} // namespace zelmora

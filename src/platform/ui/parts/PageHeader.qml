@@ -1,0 +1,39 @@
+import QtQuick
+import Zelmora
+
+// The header of a page: a back chevron and a centred title. Children stand at its right end.
+Item {
+    id: header
+
+    property Label title
+    property Button back
+    default property alias actions: actionRow.data
+
+    width: parent ? parent.width : 0
+    height: Theme.headerHeight
+
+    IconButton {
+        id: backButton
+        anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
+        control: header.back
+        caption: Words.localized("返回", "Back")
+        glyph: "chevron_left"
+        ink: Theme.ink
+        size: 84
+    }
+    LabelText {
+        anchors.centerIn: parent
+        width: header.width - 2 * (Math.max(backButton.width, actionRow.width) + Theme.gap)
+        height: header.height
+        control: header.title
+        size: Theme.headingSize
+        weight: Font.DemiBold
+        horizontalAlignment: Text.AlignHCenter
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Theme.detailSize
+    }
+    Row {
+        id: actionRow
+        anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
+    }
+}

@@ -1,0 +1,116 @@
+#include "support/AppTest.h"
+
+#include <QJsonObject>
+#include <QLoggingCategory>
+#include <QMutex>
+
+QT_BEGIN_NAMESPACE
+void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+namespace zelmora {
+
+namespace {
+
+QMutex logMutex;
+QStringList loggedLines;
+
+void keepLine(QtMsgType, const QMessageLogContext&, const QString& line)
+{
+    const QMutexLocker lock(&logMutex);
+    loggedLines.append(line);
+}
+
+} // namespace
+
+void PrintTo(Language language, std::ostream* out)
+{
+    *out << (language == Language::Chinese ? "Chinese" : "English");
+}
+
+AppTest::AppTest() : m_server(std::make_unique<LocalServer>(m_dataDir.filePath("server")))
+{
+    loggedLines.clear();
+    qInstallMessageHandler(keepLine);
+    QLoggingCategory::setFilterRules("zelmora=true");
+
+    const QByteArray address = m_server->listen().toEncoded();
+    qputenv("ZELMORA_DATA_DIR", m_dataDir.path().toUtf8());
+    qputenv("ZELMORA_SERVER_URL", address);
+    qputenv("ZELMORA_GEOIP_URL", address + "/geoip");
+    qputenv("ZELMORA_WECHAT_URL", address);
+    setLanguage(Language::English);
+    setPlatform(Platform::OSXEditor);
+}
+
+AppTest::~AppTest()
+{
+    m_driver.reset();
+    qInstallMessageHandler(nullptr);
+    for (const QString& line : log()) {
+        if (line.contains(".qml:") || (line.startsWith("Exception") && !m_allowsFailures))
+            ADD_FAILURE() << line.toStdString();
+    }
+}
+
+void AppTest::setLanguage(Language language)
+{
+    qunsetenv("LANGUAGE");
+    qunsetenv("LC_ALL");
+    qunsetenv("LC_MESSAGES");
+    qputenv("LANG", language == Language::Chinese ? "zh_CN.UTF-8" : "en_US.UTF-8");
+}
+
+void AppTest::setPlatform(Platform platform)
+{
+    qputenv("ZELMORA_PLATFORM", platformName(platform).toUtf8());
+}
+
+void AppTest::start(QSize windowSize)
+{
+    m_driver.reset();
+    Settings::reload();
+    m_driver = std::make_unique<Driver>(windowSize);
+}
+
+void AppTest::restart()
+{
+    app().quit();
+    start();
+}
+
+QString AppTest::textOf(const QString& name)
+{
+    const auto control = app().findByName(name);
+    EXPECT_TRUE(control) << name.toStdString() << " is not in sight";
+    return control ? control->text : QString();
+}
+
+QStringList AppTest::textsOf(const QString& name)
+{
+    QStringList texts;
+    for (const SeenControl& control : app().screen()) {
+        if (control.name == name)
+            texts.append(control.text);
+    }
+    return texts;
+}
+
+QStringList AppTest::usageEvents() const
+{
+    QStringList phrases;
+    for (const auto& request : m_server->requests("log_event"))
+        phrases.append(request.json().value("event_name").toString());
+    return phrases;
+}
+
+QStringList AppTest::log() const
+{
+    const QMutexLocker lock(&logMutex);
+    return loggedLines;
+}
+
+} // namespace zelmora
