@@ -24,10 +24,10 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    # Relative paths let several checkouts share one cache; the sloppiness is what precompiled headers need.
+    # With relative paths, several checkouts share one cache.
     set(CMAKE_CXX_COMPILER_LAUNCHER
-        ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+        env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+        CCACHE_SLOPPINESS=include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
 find_program(MOLD mold)
@@ -39,12 +39,6 @@ endif()
 macro(zelmora_glob variable)
     file(GLOB_RECURSE ${variable} CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${ARGN})
 endmacro()
-
-# What nearly every file of the app and its tests includes, for precompiling.
-set(ZELMORA_QT_HEADERS
-    <QColor> <QDateTime> <QEasingCurve> <QHostAddress> <QImage> <QJsonArray> <QJsonDocument> <QJsonObject>
-    <QLoggingCategory> <QPointer> <QQmlEngine> <QQuaternion> <QQuickItem> <QQuickWindow> <QTimer>
-    <algorithm> <coroutine> <deque> <functional> <memory> <optional> <ranges> <vector>)
 
 # Qt 6.4's moc cannot parse libstdc++'s C++20 headers and has no need of them, so it is not told where they are.
 list(FILTER CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES EXCLUDE REGEX "/c\\+\\+/")

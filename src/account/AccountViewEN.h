@@ -11,7 +11,6 @@ class AccountViewEN : public PageView {
     QML_UNCREATABLE("Views belong to the scene.")
 public:
     using PageView::PageView;
-
 };
 
 } // namespace zelmora

@@ -35,6 +35,7 @@ Page {
 
     ScrollArea {
         anchors { fill: parent; bottomMargin: Theme.dockHeight }
+        leastContentHeight: root.view.scrollViewContentHeight
 
         LabelText {
             height: Theme.headerHeight - Theme.gap

@@ -26,7 +26,8 @@ inline SpeakStrings toSpeakStrings(const QStringList& texts, int showTextViewTyp
 {
     SpeakStrings items;
     for (const QString& text : texts)
-        items.push_back(std::make_shared<SpeakString>(SpeakString{.speakString = text, .showTextViewType = showTextViewType}));
+        items.push_back(
+            std::make_shared<SpeakString>(SpeakString{.speakString = text, .showTextViewType = showTextViewType}));
     return items;
 }
 

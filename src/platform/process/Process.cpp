@@ -17,6 +17,8 @@ int& afterEarlySetUp(int& argc)
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1"); // It refuses to start as root otherwise.
+    if (!qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu"); // Pages of text gain nothing from it, and drivers vary.
 
     qputenv("QSG_DISTANCEFIELD_ANTIALIASING", "gray");
     QCoreApplication::setApplicationName("Zelmora");

@@ -18,7 +18,9 @@ Services& services()
 }
 
 Services::Services(QWindow& window)
-    : lifecycle(window), keyboard(window), preferences(Settings::current().dataFile("Preferences.json")),
+    : lifecycle(window),
+      keyboard(window),
+      preferences(Settings::current().dataFile("Preferences.json")),
       defaultSaveFile(Settings::current().dataFile("SaveFile.json"))
 {
     theServices = this;

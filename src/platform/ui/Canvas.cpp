@@ -95,11 +95,9 @@ void Canvas::instantiateLayout(Entry& entry)
 {
     const QVariant view = QVariant::fromValue(entry.view);
     try {
-        entry.layout = instantiate<QQuickItem>(m_engine, entry.view->layoutName(),
-                                               {{"view", view},
-                                                {"control", view},
-                                                {"z", entry.z},
-                                                {"parent", QVariant::fromValue(m_item)}});
+        entry.layout = instantiate<QQuickItem>(
+            m_engine, entry.view->layoutName(),
+            {{"view", view}, {"control", view}, {"z", entry.z}, {"parent", QVariant::fromValue(m_item)}});
     } catch (const Failure& failure) {
         logError(failure.what());
         entry.layout = std::make_unique<QQuickItem>();

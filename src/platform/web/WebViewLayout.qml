@@ -42,9 +42,9 @@ ViewFrame {
             }
 
             onWidthChanged: fitZoom()
-            onLoadingChanged: {
+            onLoadingChanged: load => {
                 fitZoom()
-                root.view.loading = loading
+                root.view.loading = load.status === WebEngineView.LoadStartedStatus
             }
             onNavigationRequested: request => root.view.permitNavigation(request.url) ? request.accept()
                                                                                       : request.reject()

@@ -16,7 +16,10 @@ private:                                                                        
     Type m_##name = initial;                                                                                           \
                                                                                                                        \
 public:                                                                                                                \
-    Type name() const { return m_##name; }                                                                             \
+    Type name() const                                                                                                  \
+    {                                                                                                                  \
+        return m_##name;                                                                                               \
+    }                                                                                                                  \
     void setter(Type const& value)                                                                                     \
     {                                                                                                                  \
         if (m_##name == value)                                                                                         \

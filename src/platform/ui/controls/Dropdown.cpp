@@ -13,8 +13,8 @@ Dropdown::Dropdown(QObject* parent) : Button(parent)
 
 void Dropdown::setOptions(const QStringList& options)
 {
-    for (QObject* button : std::exchange(m_optionButtons, {}))
-        button->deleteLater();
+    for (const QVariant& button : std::exchange(m_optionButtons, {}))
+        button.value<Button*>()->deleteLater();
     m_options = options;
     for (int position = 0; position < options.size(); ++position) {
         auto* button = makeControl<Button>(this, "dropdownOption");
@@ -24,7 +24,7 @@ void Dropdown::setOptions(const QStringList& options)
             setValue(position);
             onPicked.run(position);
         });
-        m_optionButtons.append(button);
+        m_optionButtons.append(QVariant::fromValue(button));
     }
     emit optionsChanged();
 

@@ -11,7 +11,7 @@ class Dropdown : public Button {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Controls belong to their screen.")
-    Q_PROPERTY(QObjectList optionButtons MEMBER m_optionButtons NOTIFY optionsChanged)
+    Q_PROPERTY(QVariantList optionButtons MEMBER m_optionButtons NOTIFY optionsChanged)
 public:
     explicit Dropdown(QObject* parent);
 
@@ -31,7 +31,7 @@ signals:
 
 private:
     QStringList m_options;
-    QObjectList m_optionButtons;
+    QVariantList m_optionButtons;
 };
 
 } // namespace zelmora

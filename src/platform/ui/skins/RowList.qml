@@ -29,7 +29,7 @@ ListView {
     onVerticalVelocityChanged: control.velocity = verticalVelocity
     onHorizontalVelocityChanged: control.velocity = horizontalVelocity
     onMovementEnded: control.velocity = 0
-    Component.onCompleted: Qt.callLater(control.deliverScroll)
+    Component.onCompleted: control.deliverScroll()
 
     Connections {
         target: list.control

@@ -8,6 +8,7 @@ T.Slider {
 
     property MySlider control
     property string caption
+    readonly property int knobSize: 68
     readonly property bool blocksPointer: true
 
     implicitWidth: Theme.canvasWidth - 2 * Theme.margin
@@ -25,9 +26,9 @@ T.Slider {
     Accessible.name: caption
 
     background: Rectangle {
-        x: knob.width / 2
+        x: slider.knobSize / 2
         y: (slider.height - height) / 2
-        width: slider.width - knob.width
+        width: slider.width - slider.knobSize
         height: 14
         radius: 7
         color: Theme.line
@@ -35,12 +36,11 @@ T.Slider {
         Rectangle { width: slider.position * parent.width; height: parent.height; radius: 7; color: Theme.accent }
     }
     handle: Rectangle {
-        id: knob
         x: slider.position * (slider.width - width)
         y: (slider.height - height) / 2
-        width: 68
-        height: 68
-        radius: 34
+        width: slider.knobSize
+        height: width
+        radius: width / 2
         color: Theme.card
         border { width: 10; color: Theme.accent }
     }

@@ -50,7 +50,7 @@ Rectangle {
         font.family: Theme.textFont
         font.pixelSize: box.size
         // Steady, because a blinking cursor would redraw the whole window twice a second.
-        cursorDelegate: Rectangle { width: 4; color: Theme.accent; visible: input.activeFocus }
+        cursorDelegate: Rectangle { width: 4; color: Theme.accent; visible: parent && parent.activeFocus }
 
         onTextEdited: box.control.text = text
         onAccepted: box.control.submit()

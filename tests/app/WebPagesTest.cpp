@@ -1,0 +1,43 @@
+#include "platform/web/WebView.h"
+#include "support/AppTest.h"
+
+namespace zelmora {
+namespace {
+
+using testing::Contains;
+
+class WebPages : public AppTest {};
+
+TEST_F(WebPages, ALinkInARealPageReachesTheRouterInItsTrueSpelling)
+{
+    start();
+    App::showWebViewWithString("Tips", R"(<p><a id="pick">pick</a><p><a href="appmsg://close">close</a>
+        <script>pick.href = "appmsg://SelectMuscle?MuscleKey=" + "rectus%20abdominis"</script>)",
+                               {}, false, false);
+    app().settle();
+    EXPECT_TRUE(App::isBottomWebviewShow);
+    EXPECT_EQ(textOf("toolbarTitle"), "Tips");
+
+    app().tapText("pick");
+    EXPECT_THAT(log(), Contains("SelectMuscle: rectus abdominis"));
+
+    app().tapText("close");
+    EXPECT_EQ(App::webView, nullptr);
+    EXPECT_FALSE(App::isBottomWebviewShow);
+    EXPECT_FALSE(sees("webPage"));
+}
+
+TEST_F(WebPages, AnOutsideLinkOpensInASheetThatCanBeLeft)
+{
+    start();
+    App::showWebViewWithUrl(Settings::current().geoIpUrl, true, false, false);
+    app().settle();
+    EXPECT_EQ(App::webView, nullptr);
+    EXPECT_TRUE(textOf("webPage").contains("countryCode"));
+
+    app().tapText("Close");
+    EXPECT_TRUE(sees("myProgramTitle"));
+}
+
+} // namespace
+} // namespace zelmora
