@@ -1,6 +1,8 @@
 #include "anatomy/AnatomySteps.h"
 #include "equipment/EquipmentSteps.h"
+#include "motion/MotionSteps.h"
 #include "pages/Pages.h"
+#include "sheets/ContactSheets.h"
 
 #include <QException>
 #include <QGuiApplication>
@@ -25,6 +27,8 @@ const std::vector<Step> kSteps = {
     {"figure", "the skinned figure, its tap regions and its textures", zelmora::bake::bakeFigure},
     {"muscles", "the muscle model", zelmora::bake::bakeMuscles},
     {"anatomy-sheets", "[SHEET...] contact sheets of the figure and the muscles", zelmora::bake::drawAnatomySheets},
+    {"controllers", "the checked clips of all exercises", zelmora::bake::bakeControllers},
+    {"sheets", "[ID|BODY_PART...] contact sheets of the clips", zelmora::bake::drawContactSheets},
     {"pages", "the muscle pages and the training guides", zelmora::bake::bakePages},
 };
 

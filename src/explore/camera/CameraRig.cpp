@@ -4,7 +4,7 @@ namespace zelmora::CameraRig {
 
 namespace {
 
-constexpr float kStartPitch = -10;
+constexpr float kStartPitch = -15;
 constexpr float kDegreesPerViewport = 180;
 const QQuaternion kHalfTurn{0, 0, 1, 0};
 
