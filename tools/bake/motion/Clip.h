@@ -16,7 +16,7 @@ struct Clip {
 
     Motion motion;
     CameraRig::ExerciseCamera camera;
-    std::vector<Frame> frames;  ///< The last is the first again.
+    std::vector<Frame> frames; ///< The last is the first again.
     std::vector<float> keyTimes;
     std::vector<float> misfits; ///< For each key, how far its fits stay from what they ask.
 

@@ -82,7 +82,8 @@ int ControllerWriter::propNode(const QString& mesh, int copy)
 {
     const auto [entry, isNew] = m_props.try_emplace({mesh, copy});
     if (isNew)
-        entry->second = m_file.addNode({.name = QStringLiteral("%1#%2").arg(mesh).arg(copy + 1), .extras = {{"mesh", mesh}}});
+        entry->second =
+            m_file.addNode({.name = QStringLiteral("%1#%2").arg(mesh).arg(copy + 1), .extras = {{"mesh", mesh}}});
     return entry->second;
 }
 

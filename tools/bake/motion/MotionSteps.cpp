@@ -16,7 +16,8 @@ void bakeControllers(const QStringList&)
     const Performer& performer = Performer::male();
 
     std::vector<Exercise> exercises = performedExercises();
-    if (const auto missing = std::erase_if(exercises, [&](const Exercise& exercise) { return !book.contains(QString::number(exercise.ExerciseID)); }))
+    if (const auto missing = std::erase_if(
+            exercises, [&](const Exercise& exercise) { return !book.contains(QString::number(exercise.ExerciseID)); }))
         std::printf("%zu exercises have no motion\n", missing);
 
     const std::vector<Rehearsal> rehearsals = rehearse(book, exercises);
@@ -36,7 +37,8 @@ void bakeControllers(const QStringList&)
             entry->second.addClip("Default", idle);
     }
     for (const Rehearsal& rehearsal : rehearsals)
-        controllers.at(rehearsal.exercise.bodyPart).addClip(QString::number(rehearsal.exercise.ExerciseID), *rehearsal.clip);
+        controllers.at(rehearsal.exercise.bodyPart)
+            .addClip(QString::number(rehearsal.exercise.ExerciseID), *rehearsal.clip);
     for (const auto& [bodyPart, controller] : controllers)
         controller.write(assetPath("controllers/" + bodyPart + ".glb"));
 }

@@ -39,7 +39,8 @@ const Performer& Performer::male()
     return performer;
 }
 
-Performer::Performer(const Figure& figure, const Equipment& equipment) : m_rig(figure), m_landmarks(m_rig), m_equipment(equipment)
+Performer::Performer(const Figure& figure, const Equipment& equipment)
+    : m_rig(figure), m_landmarks(m_rig), m_equipment(equipment)
 {
 }
 

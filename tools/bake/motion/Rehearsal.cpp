@@ -25,7 +25,8 @@ std::vector<Rehearsal> rehearse(const MotionBook& book, const std::vector<Exerci
         rehearsals.push_back({exercise});
     QtConcurrent::blockingMap(rehearsals, [&](Rehearsal& rehearsal) {
         try {
-            rehearsal.clip = performer.perform(book.motion(QString::number(rehearsal.exercise.ExerciseID)), rehearsal.exercise);
+            rehearsal.clip =
+                performer.perform(book.motion(QString::number(rehearsal.exercise.ExerciseID)), rehearsal.exercise);
             rehearsal.faults = inspector.faultsOf(*rehearsal.clip);
         } catch (const BakeError& error) {
             rehearsal.faults << error.what();

@@ -65,7 +65,8 @@ Camera stageCamera(const CameraRig::ExerciseCamera& exercise, const CameraRig::S
 }
 
 /// Adds the four planes through the camera and the edges of the free area, each pushed in by the outermost point.
-void addBounds(std::vector<Bound>& bounds, const Viewport& viewport, const Camera& camera, std::span<const QVector3D> points)
+void addBounds(std::vector<Bound>& bounds, const Viewport& viewport, const Camera& camera,
+               std::span<const QVector3D> points)
 {
     const QPointF centre = QRectF({}, viewport.canvas).center();
     const QRectF area = viewport.freeArea().adjusted(kMargin, kMargin, -kMargin, -kMargin).translated(-centre);
@@ -87,9 +88,12 @@ QVector3D cheapestShift(const std::vector<Bound>& bounds, const QVector3D& centr
     for (float back = kNearest; back < std::min(kFurthest, bestCost); back += kStep) {
         for (float lift = -kMostLift; lift < kMostLift; lift += kStep) {
             for (float aside = -kMostAside; aside < kMostAside; aside += kStep) {
-                const float cost = back + (lift > 0 ? kRaisingCost : -kLoweringCost) * lift + kAsideCost * std::abs(aside);
+                const float cost =
+                    back + (lift > 0 ? kRaisingCost : -kLoweringCost) * lift + kAsideCost * std::abs(aside);
                 const QVector3D shift = centring + away * back + kAxisY * lift + right * aside;
-                const auto allows = [&](const Bound& bound) { return QVector3D::dotProduct(bound.normal, shift) <= bound.limit; };
+                const auto allows = [&](const Bound& bound) {
+                    return QVector3D::dotProduct(bound.normal, shift) <= bound.limit;
+                };
                 if (cost < bestCost && std::ranges::all_of(bounds, allows)) {
                     best = shift;
                     bestCost = cost;
@@ -110,7 +114,8 @@ QRectF Viewport::freeArea() const
 Camera Viewport::cameraFor(const Clip& clip) const
 {
     const Camera camera = stageCamera(clip.camera, screen);
-    return {clip.placement.unmap(camera.position), clip.placement.rotation.conjugated() * camera.rotation, camera.fieldOfView};
+    return {clip.placement.unmap(camera.position), clip.placement.rotation.conjugated() * camera.rotation,
+            camera.fieldOfView};
 }
 
 std::span<const Viewport> viewports()

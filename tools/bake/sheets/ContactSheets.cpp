@@ -32,12 +32,18 @@ struct Options {
 Options readOptions(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.addOptions({{"name", {}, "name"}, {"close", {}, "point"}, QCommandLineOption("study"), QCommandLineOption("blind"),
-                       QCommandLineOption("numbers"), QCommandLineOption("check")});
+    parser.addOptions({{"name", {}, "name"},
+                       {"close", {}, "point"},
+                       QCommandLineOption("study"),
+                       QCommandLineOption("blind"),
+                       QCommandLineOption("numbers"),
+                       QCommandLineOption("check")});
     if (!parser.parse(QStringList("sheets") + arguments))
         throw BakeError(parser.errorText());
     return {.choice = parser.positionalArguments(),
-            .name = parser.isSet("name") ? parser.value("name") : parser.isSet("blind") ? "blind" : "motions",
+            .name = parser.isSet("name")    ? parser.value("name")
+                    : parser.isSet("blind") ? "blind"
+                                            : "motions",
             .closeUp = parser.value("close"),
             .isStudy = parser.isSet("study") || parser.isSet("close"),
             .isBlind = parser.isSet("blind"),
@@ -76,7 +82,8 @@ void report(const std::vector<Rehearsal>& rehearsals, const Options& options)
     int faulty = 0;
     for (const Rehearsal& rehearsal : rehearsals) {
         if (options.printsNumbers && rehearsal.clip)
-            print(titleOf(rehearsal.exercise) + '\n' + measurementsOf(*rehearsal.clip, Performer::male().landmarks()).chopped(1));
+            print(titleOf(rehearsal.exercise) + '\n'
+                  + measurementsOf(*rehearsal.clip, Performer::male().landmarks()).chopped(1));
         std::ranges::for_each(rehearsal.report(), print);
         faulty += !rehearsal.faults.isEmpty();
     }
@@ -119,7 +126,9 @@ void drawContactSheets(const QStringList& arguments)
     const MotionBook book = MotionBook::fromSources();
 
     std::vector<Exercise> exercises = choose(options.choice);
-    const auto isUnwritten = [&](const Exercise& exercise) { return !book.contains(QString::number(exercise.ExerciseID)); };
+    const auto isUnwritten = [&](const Exercise& exercise) {
+        return !book.contains(QString::number(exercise.ExerciseID));
+    };
     if (const std::size_t unwritten = std::erase_if(exercises, isUnwritten))
         print(QStringLiteral("%1 exercises have no motion").arg(unwritten));
 

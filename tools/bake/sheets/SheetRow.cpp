@@ -52,7 +52,9 @@ std::vector<float> momentsOf(const Clip& clip)
         return chosen;
     }
 
-    const auto towards = [&](std::size_t key, float share) { return keys[key] - (1 - share) * clip.motion.keys[key].seconds; };
+    const auto towards = [&](std::size_t key, float share) {
+        return keys[key] - (1 - share) * clip.motion.keys[key].seconds;
+    };
     if (keys.size() == 3)
         return {keys[0], towards(1, 0.5f), keys[1], keys[2]};
     if (keys.size() == 2)
@@ -83,7 +85,8 @@ Camera zoomedOn(const Camera& camera, std::span<const QVector3D> points, QSize s
         for (const QVector3D& point : points)
             seen.include(zoomed.toView(point) / -zoomed.toView(point).z());
         const float height = std::max(seen.size().y(), seen.size().x() * float(size.height()) / float(size.width()));
-        zoomed = Camera::lookingAt(camera.position + zoomed.rotation * seen.centre(), camera.position, 2 * angleOf(height / 2, kFill));
+        zoomed = Camera::lookingAt(camera.position + zoomed.rotation * seen.centre(), camera.position,
+                                   2 * angleOf(height / 2, kFill));
     }
     return zoomed;
 }
@@ -114,7 +117,10 @@ public:
         m_painter.translate(0, kCaptionHeight);
     }
 
-    void draw(QPoint corner, const Scene& scene, const Camera& camera, QSize size) { m_painter.drawImage(corner, render(scene, camera, {.size = size})); }
+    void draw(QPoint corner, const Scene& scene, const Camera& camera, QSize size)
+    {
+        m_painter.drawImage(corner, render(scene, camera, {.size = size}));
+    }
     void shade(const QRectF& area) { m_painter.fillRect(area, QColor::fromRgba(kPanel)); }
 
     QImage finish()
@@ -143,7 +149,8 @@ QImage drawContactRow(const Rehearsal& rehearsal, const QString& caption)
 {
     const Clip& clip = *rehearsal.clip;
     const QImage texture = textureOf(rehearsal.exercise);
-    Board board({int(kMoments + 1) * kCell.width() + kPhone.width(), kCell.height()}, caption, !rehearsal.faults.isEmpty());
+    Board board({int(kMoments + 1) * kCell.width() + kPhone.width(), kCell.height()}, caption,
+                !rehearsal.faults.isEmpty());
 
     const std::vector<float> times = momentsOf(clip);
     const Camera camera = zoomedOn(viewports().front().cameraFor(clip), whatMatters(clip, times), kCell);
@@ -157,7 +164,8 @@ QImage drawContactRow(const Rehearsal& rehearsal, const QString& caption)
     const float sideways = std::sin(qDegreesToRadians(clip.view()));
     const float yaw = std::abs(sideways) > 0.97f ? 0 : std::copysign(90.0f, sideways);
     const Scene icon = sceneOf(clip.iconFrame(), texture);
-    board.draw({left, 0}, withGhostWeights(icon, clip.iconFrame()), Camera::framing(whatMatters(clip, std::array{clip.iconFrame().time}), yaw, 4, kCell, 0.96f), kCell);
+    board.draw({left, 0}, withGhostWeights(icon, clip.iconFrame()),
+               Camera::framing(whatMatters(clip, std::array{clip.iconFrame().time}), yaw, 4, kCell, 0.96f), kCell);
     drawPhone(board, left + kCell.width(), clip, icon);
     return board.finish();
 }
@@ -168,7 +176,8 @@ QImage drawStudy(const Rehearsal& rehearsal, const QString& caption, const QStri
     const Clip& clip = *rehearsal.clip;
     const QImage texture = textureOf(rehearsal.exercise);
     const std::span times(clip.keyTimes.data(), std::min(kStudiedKeys, clip.keyTimes.size()));
-    Board board({int(std::size(kViews)) * kStudyCell.width(), int(times.size()) * kStudyCell.height()}, caption, !rehearsal.faults.isEmpty());
+    Board board({int(std::size(kViews)) * kStudyCell.width(), int(times.size()) * kStudyCell.height()}, caption,
+                !rehearsal.faults.isEmpty());
 
     for (int row = 0; row < int(times.size()); ++row) {
         const Clip::Frame& frame = clip.frameAt(times[row]);

@@ -45,7 +45,8 @@ void BodyVolume::addTrunk(const Rig& rig)
 void BodyVolume::addLimbs(const Rig& rig, Side side)
 {
     const auto addBone = [&](const char* name, Region region, int from, int to, float nearTrunk) {
-        const QVector3D start = rig.skeleton.joints()[from].position, along = rig.skeleton.joints()[to].position - start;
+        const QVector3D start = rig.skeleton.joints()[from].position,
+                        along = rig.skeleton.joints()[to].position - start;
         for (float share = 0; share < 1; share += kSpacing / along.length())
             add(rig, {name + suffixOf(side), region, share < nearTrunk, from, start + along * share});
     };

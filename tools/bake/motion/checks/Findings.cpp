@@ -6,7 +6,8 @@ namespace zelmora::bake {
 
 const QStringList& Findings::checks()
 {
-    static const QStringList names{"range", "floor", "support", "slide", "reach", "collision", "jump", "loop", "framing"};
+    static const QStringList names{"range",     "floor", "support", "slide",  "reach",
+                                   "collision", "jump",  "loop",    "framing"};
     return names;
 }
 

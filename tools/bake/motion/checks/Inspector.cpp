@@ -23,8 +23,9 @@ QString ownerOf(const Rig& rig, int joint)
 {
     for (const Side side : kSides) {
         const std::pair<int, const char*> roots[] = {
-            {rig.arms[side].hand.joint, "hand"}, {rig.arms[side].fore.joint, "forearm"}, {rig.arms[side].upper.joint, "upper arm"},
-            {rig.legs[side].foot.joint, "foot"}, {rig.legs[side].shin.joint, "shin"},    {rig.legs[side].thigh.joint, "thigh"}};
+            {rig.arms[side].hand.joint, "hand"},       {rig.arms[side].fore.joint, "forearm"},
+            {rig.arms[side].upper.joint, "upper arm"}, {rig.legs[side].foot.joint, "foot"},
+            {rig.legs[side].shin.joint, "shin"},       {rig.legs[side].thigh.joint, "thigh"}};
         for (const auto& [root, name] : roots) {
             if (rig.skeleton.isWithin(joint, root))
                 return name + suffixOf(side);
@@ -81,7 +82,8 @@ void Inspector::checkFloor(const Sample& sample, Findings& findings) const
     const float time = sample.frame.time;
     for (std::size_t vertex = 0; vertex < sample.skin.size(); ++vertex) {
         if (sample.skin[vertex].y() < -kMostSunk)
-            findings.length("floor", m_owners[vertex] + " is under the floor by", time, -sample.skin[vertex].y(), kMostSunk);
+            findings.length("floor", m_owners[vertex] + " is under the floor by", time, -sample.skin[vertex].y(),
+                            kMostSunk);
     }
     for (const PlacedPart& placed : sample.frame.parts) {
         const QVector3D up = placed.transform.scale * (placed.transform.rotation.conjugated() * kAxisY);
@@ -98,7 +100,8 @@ void Inspector::checkSupport(const Sample& sample, Findings& findings) const
     float gap = std::ranges::min(sample.skin, {}, &QVector3D::y).y();
     for (const PlacedPart& placed : sample.frame.parts) {
         if (gap > kTouching && !placed.isCarried)
-            forPointsNear(placed, sample.skin, kLookedFor, [&](const Solid&, std::size_t, float distance) { gap = std::min(gap, distance); });
+            forPointsNear(placed, sample.skin, kLookedFor,
+                          [&](const Solid&, std::size_t, float distance) { gap = std::min(gap, distance); });
     }
     findings.length("support", "nothing holds the body up: the gap is", sample.frame.time, gap, kTouching);
 }
@@ -117,7 +120,9 @@ void Inspector::checkCollisions(const Sample& sample, Findings& findings) const
             if (solid.role != Solid::Role::Grip || !owner.startsWith(u"hand"))
                 note(placed.name, owner, depth, solid.role == Solid::Role::Pad ? kMostInPad : kMostInSteel);
         };
-        forPointsNear(placed, sample.skin, 0, [&](const Solid& solid, std::size_t vertex, float distance) { noteSolid(solid, m_owners[vertex], -distance); });
+        forPointsNear(placed, sample.skin, 0, [&](const Solid& solid, std::size_t vertex, float distance) {
+            noteSolid(solid, m_owners[vertex], -distance);
+        });
         for (const BodyVolume::Ball& ball : balls) {
             const QVector3D centre = placed.transform.unmap(ball.centre);
             for (const Solid& solid : placed.part->solids)
@@ -129,7 +134,8 @@ void Inspector::checkCollisions(const Sample& sample, Findings& findings) const
         for (const BodyVolume::Ball& other : balls) {
             const bool isRooted = limb.isNearTrunk && (other.region == BodyVolume::Region::Trunk || other.isNearTrunk);
             if (limb.region > other.region && !isRooted)
-                note(limb.name, other.name, limb.radius + other.radius - limb.centre.distanceToPoint(other.centre), kMostInFlesh);
+                note(limb.name, other.name, limb.radius + other.radius - limb.centre.distanceToPoint(other.centre),
+                     kMostInFlesh);
         }
     }
 }
@@ -154,7 +160,8 @@ void Inspector::checkSliding(const std::vector<Sample>& samples, Findings& findi
                     least = step;
             }
             slid = least ? slid + *least : QVector3D();
-            findings.length("slide", QLatin1String(owner) + " slides over the floor by", samples[index].frame.time, slid.length(), kMostSlide);
+            findings.length("slide", QLatin1String(owner) + " slides over the floor by", samples[index].frame.time,
+                            slid.length(), kMostSlide);
         }
     }
 }
@@ -167,8 +174,10 @@ void Inspector::checkFraming(const Clip& clip, const Sample& sample, Findings& f
         for (const QVector3D& point : sample.skin)
             seen.include(camera.project(point, viewport.canvas));
         const QRectF area = viewport.freeArea();
-        const double outside = std::max({area.left() - seen.min.x(), seen.max.x() - area.right(), area.top() - seen.min.y(), seen.max.y() - area.bottom()});
-        findings.pixels("framing", QStringLiteral("the figure leaves the view of the %1 by").arg(viewport.name), sample.frame.time, float(outside));
+        const double outside = std::max({area.left() - seen.min.x(), seen.max.x() - area.right(),
+                                         area.top() - seen.min.y(), seen.max.y() - area.bottom()});
+        findings.pixels("framing", QStringLiteral("the figure leaves the view of the %1 by").arg(viewport.name),
+                        sample.frame.time, float(outside));
     }
 }
 

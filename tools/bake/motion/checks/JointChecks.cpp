@@ -62,7 +62,8 @@ void check(const std::vector<Range>& ranges, const QString& suffix, float time, 
     }
 }
 
-void compare(const Clip::Frame& from, const Clip::Frame& to, const char* check, float turn, float travel, Findings& findings)
+void compare(const Clip::Frame& from, const Clip::Frame& to, const char* check, float turn, float travel,
+             Findings& findings)
 {
     const Rig& rig = from.posture.rig();
     const Pose before = from.posture.pose(), after = to.posture.pose();
@@ -76,7 +77,8 @@ void compare(const Clip::Frame& from, const Clip::Frame& to, const char* check, 
     findings.length(check, "the body jumps", to.time, before.rootOffset.distanceToPoint(after.rootOffset), travel);
 
     for (std::size_t part = 0; part < to.parts.size(); ++part) {
-        const float distance = from.parts[part].transform.translation.distanceToPoint(to.parts[part].transform.translation);
+        const float distance =
+            from.parts[part].transform.translation.distanceToPoint(to.parts[part].transform.translation);
         findings.length(check, to.parts[part].name + " jumps", to.time, distance, travel);
     }
 }
@@ -95,21 +97,27 @@ void checkRanges(const Clip& clip, Findings& findings)
 void checkReach(const Clip& clip, const Landmarks& landmarks, Findings& findings)
 {
     for (std::size_t key = 0; key < clip.misfits.size(); ++key)
-        findings.length("reach", "a fit of key " + clip.motion.keys[key].name + " fails by", clip.keyTimes[key], clip.misfits[key], kMostMisfit);
+        findings.length("reach", "a fit of key " + clip.motion.keys[key].name + " fails by", clip.keyTimes[key],
+                        clip.misfits[key], kMostMisfit);
 
     const auto isInBothHands = [](const auto& prop) { return prop.second.place.point == "hands"; };
     const bool sharesGrip = std::ranges::any_of(clip.motion.keys.front().props, isInBothHands);
     const auto handsApart = [&](const Clip::Frame& frame) {
-        return (landmarks.find("hand.L", frame.posture)->translation - landmarks.find("hand.R", frame.posture)->translation).length();
+        return (landmarks.find("hand.L", frame.posture)->translation
+                - landmarks.find("hand.R", frame.posture)->translation)
+            .length();
     };
 
     for (const Clip::Frame& frame : clip.frames) {
         for (const Side side : kSides) {
-            findings.length("reach", "hand" + suffixOf(side) + " misses its place by", frame.time, frame.posture.armReach[side].missed, kMostMissed);
-            findings.length("reach", "foot" + suffixOf(side) + " misses its place by", frame.time, frame.posture.legReach[side].missed, kMostMissed);
+            findings.length("reach", "hand" + suffixOf(side) + " misses its place by", frame.time,
+                            frame.posture.armReach[side].missed, kMostMissed);
+            findings.length("reach", "foot" + suffixOf(side) + " misses its place by", frame.time,
+                            frame.posture.legReach[side].missed, kMostMissed);
         }
         if (sharesGrip)
-            findings.length("slide", "each hand slides along its grip by", frame.time, std::abs(handsApart(frame) - handsApart(clip.frames.front())) / 2, kMostMissed);
+            findings.length("slide", "each hand slides along its grip by", frame.time,
+                            std::abs(handsApart(frame) - handsApart(clip.frames.front())) / 2, kMostMissed);
     }
 }
 

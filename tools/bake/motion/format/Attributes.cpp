@@ -15,12 +15,16 @@ Attributes& Attributes::number(const QString& word, float& value)
 
 Attributes& Attributes::number(const QString& word, std::optional<float>& value)
 {
-    return action(word, [this, &value] { value = m_words.accept("off") ? std::nullopt : std::optional(m_words.number()); });
+    return action(word,
+                  [this, &value] { value = m_words.accept("off") ? std::nullopt : std::optional(m_words.number()); });
 }
 
 Attributes& Attributes::attitude(Attitude& attitude)
 {
-    return number("turn", attitude.turn).number("pitch", attitude.pitch).number("roll", attitude.roll).number("spin", attitude.spin);
+    return number("turn", attitude.turn)
+        .number("pitch", attitude.pitch)
+        .number("roll", attitude.roll)
+        .number("spin", attitude.spin);
 }
 
 Attributes& Attributes::place(Place& place, std::function<void()> onPlaced)
@@ -47,8 +51,9 @@ void Attributes::read()
 
 QVector3D Attributes::direction()
 {
-    static const std::map<QString, QVector3D> kWords{{"out", {1, 0, 0}},   {"in", {-1, 0, 0}},     {"up", {0, 1, 0}},
-                                                     {"down", {0, -1, 0}}, {"forward", {0, 0, 1}}, {"back", {0, 0, -1}}};
+    static const std::map<QString, QVector3D> kWords{{"out", {1, 0, 0}},     {"in", {-1, 0, 0}},
+                                                     {"up", {0, 1, 0}},      {"down", {0, -1, 0}},
+                                                     {"forward", {0, 0, 1}}, {"back", {0, 0, -1}}};
     QVector3D sum = m_words.atNumber() ? m_words.vector() : QVector3D();
     while (kWords.contains(m_words.peek()))
         sum += kWords.at(m_words.word());

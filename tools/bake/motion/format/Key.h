@@ -85,7 +85,8 @@ struct LegKey {
     Place place{.offset{0.13f, 0, 0}};
     float kneeOut = 0;
 
-    /// Whether `attitude` and `heel` set the foot against the room (or its place), rather than `point` against the shin.
+    /// Whether `attitude` and `heel` set the foot against the room (or its place), rather than `point` against the
+    /// shin.
     bool isLevel = true;
     Attitude attitude{.turn = 8};
     float heel = 0;

@@ -120,8 +120,8 @@ void applyStatement(const SourceLine& statement, Key& key)
         {"body", readBody}, {"spine", readSpine}, {"neck", readNeck}, {"fit", readFit},
         {"prop", readProp}, {"drop", readDrop},   {"move", readMove}};
     static const std::map<QString, void (*)(WordReader&, Key&, Side)> kSidedStatements{
-        {"shoulder", readShoulder}, {"arm", readArm},   {"elbow", readElbow}, {"hand", readHand},
-        {"hold", readHold},         {"leg", readLeg},   {"knee", readKnee},   {"foot", readFoot}};
+        {"shoulder", readShoulder}, {"arm", readArm}, {"elbow", readElbow}, {"hand", readHand},
+        {"hold", readHold},         {"leg", readLeg}, {"knee", readKnee},   {"foot", readFoot}};
 
     const QString& keyword = statement.keyword();
     if (kStatements.contains(keyword)) {

@@ -13,7 +13,10 @@ void readAngles(WordReader& words, LimbAngles& angles, const QString& middleJoin
         .number("sweep", angles.sweep)
         .number("rotate", angles.rotate)
         .number(middleJoint, angles.bend)
-        .action("from", [&] { angles.fromRoom = attributes.choice<bool>({{"room", true}, {"trunk", false}}); })
+        .action("from",
+                [&] {
+                    angles.fromRoom = attributes.choice<bool>({{"room", true}, {"trunk", false}});
+                })
         .read();
 }
 
@@ -63,8 +66,10 @@ void readHand(WordReader& words, Key& key, Side side)
         arm.grip = attributes.choice<Grip>({{"over", Grip::Over}, {"under", Grip::Under}, {"neutral", Grip::Neutral}});
     });
 
-    const std::pair<const char*, HandShape> shapes[] = {{"relaxed", HandShape::Relaxed}, {"closed", HandShape::Grip},
-                                                        {"flat", HandShape::Flat},       {"fist", HandShape::Fist},
+    const std::pair<const char*, HandShape> shapes[] = {{"relaxed", HandShape::Relaxed},
+                                                        {"closed", HandShape::Grip},
+                                                        {"flat", HandShape::Flat},
+                                                        {"fist", HandShape::Fist},
                                                         {"cupped", HandShape::Cup}};
     for (const auto& [word, shape] : shapes)
         attributes.action(word, [&arm, shape] { arm.shape = shape; });

@@ -45,7 +45,8 @@ MotionBook::MotionBook(std::vector<SourceLine> blocks)
             block.fail("expected a family or an exercise");
         const QString name = WordReader(block).word();
         if (const auto earlier = m_blocks.find(name); earlier != m_blocks.end())
-            block.fail(QStringLiteral("%1 is already in %2:%3").arg(name, earlier->second.file).arg(earlier->second.number));
+            block.fail(
+                QStringLiteral("%1 is already in %2:%3").arg(name, earlier->second.file).arg(earlier->second.number));
         block.children = splitStatements(block.children);
         m_blocks.emplace(name, std::move(block));
     }

@@ -10,7 +10,9 @@ namespace {
 
 class MotionReader {
 public:
-    explicit MotionReader(const std::vector<const SourceLine*>& lineage) : m_lineage(lineage), m_block(*lineage.back()) {}
+    explicit MotionReader(const std::vector<const SourceLine*>& lineage) : m_lineage(lineage), m_block(*lineage.back())
+    {
+    }
 
     Motion read();
 
@@ -140,7 +142,8 @@ Key MotionReader::build(const QString& name) const
 
 void MotionReader::applyKeyLines(const SourceLine& block, const QString& name, Key& key) const
 {
-    if (const auto derivation = m_derivations.find(name); derivation != m_derivations.end() && !derivation->second.isMirrored)
+    if (const auto derivation = m_derivations.find(name);
+        derivation != m_derivations.end() && !derivation->second.isMirrored)
         applyKeyLines(block, derivation->second.source, key);
     for (const SourceLine& line : block.children) {
         if (line.keyword() != "key" || line.words[1] != name)
@@ -153,7 +156,9 @@ void MotionReader::applyKeyLines(const SourceLine& block, const QString& name, K
 
 void MotionReader::checkProps() const
 {
-    const auto isSameProp = [](const auto& a, const auto& b) { return a.first == b.first && a.second.model == b.second.model; };
+    const auto isSameProp = [](const auto& a, const auto& b) {
+        return a.first == b.first && a.second.model == b.second.model;
+    };
     for (const Key& key : m_motion.keys) {
         if (!std::ranges::equal(key.props, m_motion.keys.front().props, isSameProp))
             m_block.fail("every key must have the same props, and " + key.name + " has not");

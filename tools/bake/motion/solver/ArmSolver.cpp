@@ -55,8 +55,12 @@ ArmJoints between(const ArmJoints& from, const ArmJoints& to, float share)
 } // namespace
 
 ArmSolver::ArmSolver(Situation& situation, Side side)
-    : m_situation(situation), m_posture(situation.posture), m_side(side), m_rig(m_posture.rig().arms[side]),
-      m_bones{m_rig.upper.length, m_rig.fore.length}, m_chest(m_posture.frameOf(m_posture.rig().chest()))
+    : m_situation(situation),
+      m_posture(situation.posture),
+      m_side(side),
+      m_rig(m_posture.rig().arms[side]),
+      m_bones{m_rig.upper.length, m_rig.fore.length},
+      m_chest(m_posture.frameOf(m_posture.rig().chest()))
 {
 }
 
@@ -69,7 +73,8 @@ void ArmSolver::solve()
     if (isPlaced == armOf(*moment.to).isPlaced) {
         apply(jointsAt(moment.among([&](const Key& key) { return armOf(key).isPlaced == isPlaced; })));
     } else {
-        apply(between(jointsAt(Moment::restingAt(*moment.from)), jointsAt(Moment::restingAt(*moment.to)), moment.eased()));
+        apply(between(jointsAt(Moment::restingAt(*moment.from)), jointsAt(Moment::restingAt(*moment.to)),
+                      moment.eased()));
         m_posture.armReach[m_side] = {};
     }
 }
@@ -80,7 +85,8 @@ ArmJoints ArmSolver::jointsAt(const Moment& moment)
         return byAngles(moment);
     return reachFor(moment, withGirdle(moment), [&](const Key& key) {
         const ArmKey& arm = armOf(key);
-        return Goal{sided(m_chest.unmap(m_situation.positionOf(arm.place, m_side)), m_side), arm.elbowToward.normalized(), arm.reach};
+        return Goal{sided(m_chest.unmap(m_situation.positionOf(arm.place, m_side)), m_side),
+                    arm.elbowToward.normalized(), arm.reach};
     });
 }
 
@@ -88,7 +94,8 @@ ArmJoints ArmSolver::byAngles(const Moment& moment)
 {
     ArmJoints joints = withGirdle(moment);
     const QQuaternion room = sided(m_chest.rotation.conjugated() * m_situation.heading(), m_side);
-    joints.upper = swingOf(moment, [&](const Key& key) { return armOf(key).angles; }, room);
+    joints.upper = swingOf(
+        moment, [&](const Key& key) { return armOf(key).angles; }, room);
     joints.elbow = moment.mix([&](const Key& key) { return armOf(key).angles.bend; });
     joints.wrist = wristAngles(moment, forearmOf(joints));
     m_posture.armReach[m_side] = {};
@@ -106,7 +113,8 @@ template <typename Function>
 ArmJoints ArmSolver::reachFor(const Moment& moment, ArmJoints joints, Function goalOf)
 {
     std::map<const Key*, Goal> goals;
-    const QVector3D pole = moment.mix([&](const Key& key) { return goals.emplace(&key, goalOf(key)).first->second.pole; });
+    const QVector3D pole =
+        moment.mix([&](const Key& key) { return goals.emplace(&key, goalOf(key)).first->second.pole; });
 
     QVector3D shoulder = shoulderOf(joints), wristToContact, target;
     for (int round = 0; round < kRounds; ++round) {
@@ -125,21 +133,22 @@ ArmJoints ArmSolver::reachFor(const Moment& moment, ArmJoints joints, Function g
         shoulder += step * (shoulderOf(joints) - shoulder);
         wristToContact += step * (handOf(joints) * m_posture.handContact[m_side] - wristToContact);
     }
-    m_posture.armReach[m_side] = {target.length(), (shoulder + target + wristToContact).distanceToPoint(contactOf(joints))};
+    m_posture.armReach[m_side] = {target.length(),
+                                  (shoulder + target + wristToContact).distanceToPoint(contactOf(joints))};
     return joints;
 }
 
 ArmJoints ArmSolver::withGirdle(const Moment& moment) const
 {
-    return {.shoulderUp = moment.mix([&](const Key& key) { return armOf(key).shoulderUp; }) + kBreathLift * moment.breath,
+    return {.shoulderUp =
+                moment.mix([&](const Key& key) { return armOf(key).shoulderUp; }) + kBreathLift * moment.breath,
             .shoulderForward = moment.mix([&](const Key& key) { return armOf(key).shoulderForward; })};
 }
 
 QVector3D ArmSolver::wristAngles(const Moment& moment, const QQuaternion& forearm) const
 {
-    return moment.mix([&](const Key& key) {
-        return wristFor(armOf(key), forearm.conjugated() * directionAxes(armOf(key)));
-    });
+    return moment.mix(
+        [&](const Key& key) { return wristFor(armOf(key), forearm.conjugated() * directionAxes(armOf(key))); });
 }
 
 QQuaternion ArmSolver::directionAxes(const ArmKey& arm) const
@@ -157,10 +166,12 @@ std::array<QQuaternion, 2> ArmSolver::girdleOf(const ArmJoints& joints) const
     const auto angleFor = [&](float distance) { return qRadiansToDegrees(distance / width); };
 
     const QVector3D arm = joints.upper * -kAxisY;
-    const float raised = std::pow(std::max(0.0f, (arcCosine(-arm.y()) - kGirdleStartsAt) / (180 - kGirdleStartsAt)), 1.3f);
+    const float raised =
+        std::pow(std::max(0.0f, (arcCosine(-arm.y()) - kGirdleStartsAt) / (180 - kGirdleStartsAt)), 1.3f);
     const float forward = arm.z() * (arm.z() > 0 ? kProtraction : kRetraction) + angleFor(joints.shoulderForward);
     const QQuaternion clavicle = aboutY(-forward) * aboutZ(kClavicleLift * raised + angleFor(joints.shoulderUp));
-    return {clavicle, clavicle * aboutZ(kBladeLift * raised - angleFor(joints.shoulderUp) / 2) * aboutX(-kBladeTilt * raised)};
+    return {clavicle,
+            clavicle * aboutZ(kBladeLift * raised - angleFor(joints.shoulderUp) / 2) * aboutX(-kBladeTilt * raised)};
 }
 
 QVector3D ArmSolver::shoulderOf(const ArmJoints& joints) const
@@ -183,7 +194,9 @@ void ArmSolver::apply(const ArmJoints& joints)
     m_posture.aim(m_rig.clavicle, inWorld(clavicle));
     m_posture.aim(m_rig.blade, inWorld(blade));
 
-    const float twist = kMiddleTwist + twistAbout((blade * m_rig.upper.rest).conjugated() * joints.upper * aboutY(-kMiddleTwist), kAxisY);
+    const float twist =
+        kMiddleTwist
+        + twistAbout((blade * m_rig.upper.rest).conjugated() * joints.upper * aboutY(-kMiddleTwist), kAxisY);
     const QQuaternion upper = inWorld(joints.upper * m_rig.upper.rest.conjugated());
     m_posture.aimTwisted(m_rig.upper.joint, m_rig.upperTwist, upper, (kShoulderTwistShare - 1) * twist, m_side);
     m_posture.aim(m_rig.upperTwist, upper);

@@ -13,7 +13,8 @@ public:
     void solve();
 
 private:
-    /// Where the hand should touch, which way the elbow should point and, if the place only gives a direction, its bend.
+    /// Where the hand should touch, which way the elbow should point and, if the place only gives a direction, its
+    /// bend.
     struct Goal {
         QVector3D contact;
         QVector3D pole;

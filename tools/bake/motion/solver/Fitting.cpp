@@ -27,7 +27,8 @@ bool isHinged(const Situation& situation, const QString& part)
 {
     const QString prop = part.section('.', 0, 0);
     const auto isIt = [&](const Part& candidate) {
-        return candidate.mount == Part::Mount::Hinge && nameWithin(prop, situation.pieceOf(prop), candidate.name).startsWith(part);
+        return candidate.mount == Part::Mount::Hinge
+               && nameWithin(prop, situation.pieceOf(prop), candidate.name).startsWith(part);
     };
     return situation.moment.from->props.contains(prop) && std::ranges::any_of(situation.pieceOf(prop).parts, isIt);
 }
@@ -37,12 +38,15 @@ std::vector<Condition> sharedConditions(const Situation& situation)
     const Moment& moment = situation.moment;
     std::vector<Condition> conditions;
     for (const auto& [freedom, fit] : moment.from->fits) {
-        const auto shares = [&](const Key& key) { return key.fits.contains(freedom) && key.fits.at(freedom).measuresAs(fit); };
+        const auto shares = [&](const Key& key) {
+            return key.fits.contains(freedom) && key.fits.at(freedom).measuresAs(fit);
+        };
         if (!shares(*moment.to))
             continue;
         const bool isAngle = freedom == Freedom::Pitch || freedom == Freedom::Roll || isHinged(situation, fit.part);
         conditions.push_back({freedom, fit, isAngle ? kDegreesPerMetre : 1});
-        conditions.back().fit.value = moment.among(shares).mix([&](const Key& key) { return key.fits.at(freedom).value; });
+        conditions.back().fit.value =
+            moment.among(shares).mix([&](const Key& key) { return key.fits.at(freedom).value; });
     }
     return conditions;
 }
@@ -57,9 +61,11 @@ float errorOf(const Fit& fit, const Situation& situation)
     const bool isArm = fit.measure == Fit::Measure::Elbow;
     const ArmRig& arm = posture.rig().arms[Left];
     const LegRig& leg = posture.rig().legs[Left];
-    const TwoBones bones = isArm ? TwoBones{arm.upper.length, arm.fore.length} : TwoBones{leg.thigh.length, leg.shin.length};
+    const TwoBones bones =
+        isArm ? TwoBones{arm.upper.length, arm.fore.length} : TwoBones{leg.thigh.length, leg.shin.length};
     const std::array<Reach, 2>& reach = isArm ? posture.armReach : posture.legReach;
-    return (fit.side ? reach[*fit.side].wanted : std::max(reach[Left].wanted, reach[Right].wanted)) - bones.span(fit.value);
+    return (fit.side ? reach[*fit.side].wanted : std::max(reach[Left].wanted, reach[Right].wanted))
+           - bones.span(fit.value);
 }
 
 /// Solves rows of the form `a b c | d` by Gauss-Jordan elimination. An unknown that nothing depends on stays zero.

@@ -21,7 +21,8 @@ struct Shape {
 const Shape& shapeOf(HandShape shape)
 {
     static const std::map<HandShape, Shape> shapes{
-        {HandShape::Relaxed, {{18, 28, 14}, 2, {{{-0.45f, -0.65f, 0.6f}, {-0.4f, -0.85f, 0.3f}, {-0.4f, -0.9f, 0.1f}}}}},
+        {HandShape::Relaxed,
+         {{18, 28, 14}, 2, {{{-0.45f, -0.65f, 0.6f}, {-0.4f, -0.85f, 0.3f}, {-0.4f, -0.9f, 0.1f}}}}},
         {HandShape::Grip, {{}, 0, {{{-0.65f, -0.55f, 0.55f}, {-0.72f, -0.68f, 0.1f}, {-0.15f, -0.85f, -0.5f}}}}},
         {HandShape::Flat, {{8, 2, 0}, 6, {{{-0.1f, -0.65f, 0.75f}, {-0.05f, -0.7f, 0.7f}, {0.05f, -0.7f, 0.7f}}}}},
         {HandShape::Fist, {{80, 100, 55}, 0, {{{-0.6f, -0.6f, 0.5f}, {-0.6f, -0.8f, -0.05f}, {-0.1f, -0.55f, -0.8f}}}}},
@@ -40,7 +41,8 @@ QVector3D wrap(const ArmRig::Digit& finger, const QVector3D& centre)
         const float distance = toCentre.length();
         const float tangent = std::sqrt(std::max(0.0f, distance * distance - kWrapRadius * kWrapRadius));
         const float length = std::max(finger.bones[phalanx].length, tangent);
-        const float aside = arcCosine((distance * distance + length * length - kWrapRadius * kWrapRadius) / (2 * distance * length));
+        const float aside =
+            arcCosine((distance * distance + length * length - kWrapRadius * kWrapRadius) / (2 * distance * length));
         curl[phalanx] = std::remainder(angleOf(-toCentre.x(), -toCentre.y()) - aside - bearing, 360.0f);
         bearing += curl[phalanx];
         joint -= aboutZ(-bearing) * kAxisY * finger.bones[phalanx].length;
@@ -111,7 +113,8 @@ void shapeFingers(Posture& posture, const Moment& moment, Side side)
         QQuaternion rotation = aboutX(spread * float(index - 1));
         for (int phalanx = 0; phalanx < 3; ++phalanx) {
             rotation *= aboutZ(-curl[phalanx]);
-            posture.aim(finger.bones[phalanx].joint, hand * sided(rotation * finger.bones[phalanx].rest.conjugated(), side));
+            posture.aim(finger.bones[phalanx].joint,
+                        hand * sided(rotation * finger.bones[phalanx].rest.conjugated(), side));
         }
     }
 

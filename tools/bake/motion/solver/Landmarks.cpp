@@ -15,10 +15,10 @@ struct SkinPoint {
 };
 
 constexpr SkinPoint kSkinPoints[] = {
-    {"sacrum", "root", 0, {0, 0, -1}, 0.12f},        {"lap", "root", 0.01f, {0, 0, 1}, 0.12f},
-    {"belly", "spine03", 0.03f, {0, 0, 1}, 0.1f},    {"loin", "spine03", 0, {0, 0, -1}, 0.1f},
-    {"chest", "spine01", 0.01f, {0, 0, 1}, 0.12f},   {"back", "spine01", 0.03f, {0, 0, -1}, 0.12f},
-    {"nape", "spine01", 0.14f, {0, 0, -1}, 0.08f},   {"brow", "head", 0.08f, {0, 0, 1}, 0.05f},
+    {"sacrum", "root", 0, {0, 0, -1}, 0.12f},      {"lap", "root", 0.01f, {0, 0, 1}, 0.12f},
+    {"belly", "spine03", 0.03f, {0, 0, 1}, 0.1f},  {"loin", "spine03", 0, {0, 0, -1}, 0.1f},
+    {"chest", "spine01", 0.01f, {0, 0, 1}, 0.12f}, {"back", "spine01", 0.03f, {0, 0, -1}, 0.12f},
+    {"nape", "spine01", 0.14f, {0, 0, -1}, 0.08f}, {"brow", "head", 0.08f, {0, 0, 1}, 0.05f},
     {"occiput", "head", 0.05f, {0, 0, -1}, 0.05f},
 };
 

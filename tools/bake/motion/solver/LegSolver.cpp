@@ -24,8 +24,12 @@ LegJoints between(const LegJoints& from, const LegJoints& to, float share)
 } // namespace
 
 LegSolver::LegSolver(Situation& situation, Side side)
-    : m_situation(situation), m_posture(situation.posture), m_side(side), m_rig(m_posture.rig().legs[side]),
-      m_bones{m_rig.thigh.length, m_rig.shin.length}, m_pelvis(m_posture.frameOf(m_posture.rig().root))
+    : m_situation(situation),
+      m_posture(situation.posture),
+      m_side(side),
+      m_rig(m_posture.rig().legs[side]),
+      m_bones{m_rig.thigh.length, m_rig.shin.length},
+      m_pelvis(m_posture.frameOf(m_posture.rig().root))
 {
 }
 
@@ -36,7 +40,8 @@ void LegSolver::solve()
     if (isPlaced == legOf(*moment.to).isPlaced) {
         apply(jointsAt(moment.among([&](const Key& key) { return legOf(key).isPlaced == isPlaced; })));
     } else {
-        apply(between(jointsAt(Moment::restingAt(*moment.from)), jointsAt(Moment::restingAt(*moment.to)), moment.eased()));
+        apply(between(jointsAt(Moment::restingAt(*moment.from)), jointsAt(Moment::restingAt(*moment.to)),
+                      moment.eased()));
         m_posture.legReach[m_side] = {};
     }
 }
@@ -52,7 +57,8 @@ LegJoints LegSolver::byAngles(const Moment& moment)
 {
     const QQuaternion room = sided(m_pelvis.rotation.conjugated() * m_situation.heading(), m_side);
     m_posture.legReach[m_side] = {};
-    return {.thigh = swingOf(moment, [&](const Key& key) { return legOf(key).angles; }, room),
+    return {.thigh = swingOf(
+                moment, [&](const Key& key) { return legOf(key).angles; }, room),
             .knee = moment.mix([&](const Key& key) { return legOf(key).angles.bend; })};
 }
 

@@ -55,7 +55,8 @@ std::vector<PlacedPart> placeProps(const Situation& situation, const std::vector
             hooks[name] = frame.map(hook->anchor.transform.translation);
         }
         for (const Part& part : piece.parts) {
-            parts.push_back({&part, nameWithin(name, piece, part.name), frame * part.placement(situation.travelOf(name, part)),
+            parts.push_back({&part, nameWithin(name, piece, part.name),
+                             frame * part.placement(situation.travelOf(name, part)),
                              situation.landmarks.contains(prop.place.point)});
         }
     }

@@ -8,7 +8,7 @@ namespace zelmora::bake {
 /// One part of a prop, where it is at one moment.
 struct PlacedPart {
     const Part* part = nullptr;
-    QString name;           ///< As the motion knows it.
+    QString name; ///< As the motion knows it.
     Transform transform;
     bool isCarried = false; ///< By the figure, rather than standing on the floor.
 };

@@ -83,7 +83,8 @@ Rig::Rig(const Figure& figure) : figure(figure), skeleton(figure.skeleton()), ro
 {
     for (int vertebra = 0; vertebra < int(spine.size()); ++vertebra)
         spine[vertebra] = skeleton.indexOf(QStringLiteral("spine0%1").arg(spine.size() - vertebra));
-    neck = {skeleton.indexOf("neck01"), skeleton.indexOf("neck02"), skeleton.indexOf("neck03"), skeleton.indexOf("head")};
+    neck = {skeleton.indexOf("neck01"), skeleton.indexOf("neck02"), skeleton.indexOf("neck03"),
+            skeleton.indexOf("head")};
     for (const Side side : kSides) {
         arms[side] = measureArm({skeleton, side});
         legs[side] = measureLeg({skeleton, side});

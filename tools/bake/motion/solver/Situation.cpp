@@ -54,7 +54,8 @@ Transform Situation::propFrame(const QString& prop) const
     if (propOf(*moment.from).place.point.section('.', 0, 0) == prop)
         throw BakeError(prop + " is placed on itself");
 
-    const QQuaternion axes = QQuaternion::slerp(axesOf(propOf(*moment.from).place), axesOf(propOf(*moment.to).place), moment.eased());
+    const QQuaternion axes =
+        QQuaternion::slerp(axesOf(propOf(*moment.from).place), axesOf(propOf(*moment.to).place), moment.eased());
     return {moment.mix([&](const Key& key) { return positionOf(propOf(key).place); }),
             axes * rotationOf(mixAttitude(moment, [&](const Key& key) { return propOf(key).attitude; }))};
 }

@@ -41,7 +41,8 @@ Situation Solver::at(float time) const
     const Moment moment = m_timeline.at(time);
     Adjustment adjustment;
     for (int freedom = 0; freedom < kFreedomCount; ++freedom)
-        adjustment.amounts[freedom] = moment.mix([&](const Key& key) { return settled(key).adjustment.amounts[freedom]; });
+        adjustment.amounts[freedom] =
+            moment.mix([&](const Key& key) { return settled(key).adjustment.amounts[freedom]; });
     if (moment.from->pin != moment.to->pin)
         adjustment[Freedom::X] = adjustment[Freedom::Y] = adjustment[Freedom::Z] = 0;
     fit(moment, adjustment);
@@ -71,9 +72,11 @@ void Solver::placeTrunk(Situation& situation) const
         if (m_landmarks.isOnLimb(from.pin))
             poseLimbs(situation);
         const Moment moment = situation.moment.among([&](const Key& key) { return key.pin == from.pin; });
-        shift += moment.mix([&](const Key& key) { return situation.positionOf(key.place); }) - situation.frameOf(from.pin).translation;
+        shift += moment.mix([&](const Key& key) { return situation.positionOf(key.place); })
+                 - situation.frameOf(from.pin).translation;
     } else {
-        shift += situation.moment.mix([&](const Key& key) { return settled(key).hips; }) - situation.frameOf("hips").translation;
+        shift += situation.moment.mix([&](const Key& key) { return settled(key).hips; })
+                 - situation.frameOf("hips").translation;
     }
     situation.posture.shift(shift);
 }

@@ -17,7 +17,9 @@ Attitude mixAttitude(const Moment& moment, Function attitudeOf)
 template <typename Function>
 QQuaternion swingOf(const Moment& moment, Function anglesOf, const QQuaternion& room)
 {
-    const auto mix = [&](auto member) { return moment.mix([&](const Key& key) { return float(anglesOf(key).*member); }); };
+    const auto mix = [&](auto member) {
+        return moment.mix([&](const Key& key) { return float(anglesOf(key).*member); });
+    };
     const QVector3D swing(-mix(&LimbAngles::forward), 0, mix(&LimbAngles::out));
     const auto base = [&](const Key* key) { return anglesOf(*key).fromRoom ? room : QQuaternion(); };
     return QQuaternion::slerp(base(moment.from), base(moment.to), moment.eased()) * aboutY(-mix(&LimbAngles::sweep))

@@ -36,7 +36,8 @@ void bendAlong(Posture& posture, std::span<const int> joints, std::span<const Cu
     for (std::size_t index = 0; index < joints.size(); ++index) {
         const Curve& share = shares[index];
         const float bend = curve.bend * share.bend + curve.lower * share.lower + curve.upper * share.upper;
-        posture.bend(joints[index], aboutX(bend) * aboutZ(-curve.side * share.side) * aboutY(curve.twist * share.twist));
+        posture.bend(joints[index],
+                     aboutX(bend) * aboutZ(-curve.side * share.side) * aboutY(curve.twist * share.twist));
     }
 }
 
