@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QQuaternion>
 #include <QStringList>
 #include <QVector3D>
@@ -90,5 +91,8 @@ struct Exercise {
     /// Whether either name, the search words or the body part's name contains the text, whatever its case.
     bool hasKey(const QString& key) const;
 };
+
+/// Records of the exercise index, which outlives every list.
+using ExerciseList = QList<const Exercise*>;
 
 } // namespace zelmora

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "platform/Failure.h"
+
 #include <QHash>
 #include <QVariant>
 
 #include <deque>
-#include <stdexcept>
 #include <vector>
 
 namespace zelmora {
@@ -14,6 +15,8 @@ template <typename Record, auto keyMember>
 class KeyedTable {
 public:
     using Key = std::remove_cvref_t<decltype(std::declval<Record>().*keyMember)>;
+
+    static const Key& keyOf(const Record& record) { return record.*keyMember; }
 
     KeyedTable() = default;
     explicit KeyedTable(std::vector<Record> records)
@@ -25,9 +28,9 @@ public:
     /// Appends the record, or replaces the one that has its key.
     Record& set(Record record)
     {
-        if (Record* existing = find(record.*keyMember))
+        if (Record* existing = find(keyOf(record)))
             return *existing = std::move(record);
-        m_positions.insert(record.*keyMember, m_records.size());
+        m_positions.insert(keyOf(record), m_records.size());
         return m_records.emplace_back(std::move(record));
     }
 
@@ -37,7 +40,7 @@ public:
     const Record* find(const Key& key) const { return contains(key) ? &at(key) : nullptr; }
     Record* find(const Key& key) { return contains(key) ? &at(key) : nullptr; }
 
-    /// Throws `std::out_of_range` when no record has the key.
+    /// Throws a Failure when no record has the key.
     const Record& at(const Key& key) const { return m_records[positionOf(key)]; }
     Record& at(const Key& key) { return m_records[positionOf(key)]; }
 
@@ -52,7 +55,7 @@ private:
     {
         const auto position = m_positions.constFind(key);
         if (position == m_positions.cend())
-            throw std::out_of_range("The catalogue has no key '" + QVariant(key).toString().toStdString() + "'");
+            throw Failure("The catalogue has no key '" + QVariant(key).toString() + "'");
         return *position;
     }
 

@@ -5,6 +5,7 @@
 #include "catalogue/Exercise.h"
 #include "catalogue/Muscle.h"
 #include "catalogue/MuscleData.h"
+#include "catalogue/data/texts/ExerciseTexts.h"
 
 #include <QVector3D>
 
@@ -18,6 +19,8 @@ namespace zelmora {
 
 /// The twelve exercise tables one after the other, without their coaching texts. An alias only names its source.
 std::vector<Exercise> exerciseRows();
+/// The coaching texts of the exercises that have any.
+std::vector<ExerciseTexts> exerciseTexts();
 
 std::vector<BodyPart> bodyPartRows();
 std::vector<Equipment> equipmentRows();

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace zelmora {
+
+/// How every page that is built in code begins, up to and including the line "<body>".
+QString htmlPageHead(const QString& beforeStyle = {});
+
+/// The path and query of the packaged page `name` in the current language. The query says which links it shows.
+QString packagedPagePath(const QString& name, const QString& blog, const QString& video);
+
+} // namespace zelmora
