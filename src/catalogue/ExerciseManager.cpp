@@ -31,7 +31,7 @@ QString linkForCountry(int exerciseID, QString Exercise::*inChina, QString Exerc
     if (exerciseID == 0)
         return {};
     return ExerciseManager::exerciseDataList.at(exerciseID)
-           .*(FitnessApplication::country == "CN" ? inChina : elsewhere);
+           .*(App::country == "CN" ? inChina : elsewhere);
 }
 
 int numberField(const Exercise* exercise, int Exercise::*field)

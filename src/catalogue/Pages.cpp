@@ -33,7 +33,7 @@ h4 {
 
 QString packagedPagePath(const QString& name, const QString& blog, const QString& video)
 {
-    QString path = name + localized("_CN.html", "_EN.html") + "?country=" + FitnessApplication::country;
+    QString path = name + localized("_CN.html", "_EN.html") + "?country=" + App::country;
     if (!blog.isEmpty())
         path += "&hasBlog=1";
     if (!video.isEmpty())

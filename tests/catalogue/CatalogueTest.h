@@ -1,0 +1,40 @@
+#pragma once
+
+#include "catalogue/ExerciseManager.h"
+#include "catalogue/MuscleTable.h"
+#include "support/AppTest.h"
+
+#include <utility>
+
+namespace zelmora {
+
+inline constexpr int kCrunches = 5749878;
+inline constexpr int kCobraPose = 7948411;
+inline constexpr int kPlank = 6602373;
+inline constexpr int kBenchPress = 2567319;
+
+/// The catalogue as the screens find it, in English. Most of it works without starting the app.
+class CatalogueTest : public AppTest {
+protected:
+    CatalogueTest() { MuscleTable::addArticleMuscles(); }
+    ~CatalogueTest() override { ExerciseManager::playingExerciseID = {}; }
+
+    void useChinese() { setLanguage(Language::Chinese); }
+
+    void play(int exerciseID)
+    {
+        ExerciseManager::playingExerciseID = [exerciseID] { return exerciseID; };
+    }
+
+    /// The lines logged since the last call.
+    QStringList takeLog()
+    {
+        const QStringList lines = log();
+        return lines.mid(std::exchange(m_linesTaken, lines.size()));
+    }
+
+private:
+    qsizetype m_linesTaken = 0;
+};
+
+} // namespace zelmora
