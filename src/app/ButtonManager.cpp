@@ -4,6 +4,7 @@
 #include "app/GameObjectManager.h"
 #include "app/dialogs/LoadingSpinner.h"
 #include "app/dialogs/Toast.h"
+#include "catalogue/ExerciseManager.h"
 #include "platform/Language.h"
 #include "platform/Log.h"
 #include "platform/loop/FrameLoop.h"
@@ -25,6 +26,12 @@ constexpr double kShakeSwingsPerSecond = 10;
 
 constexpr double kSpinnerAutoHideSeconds = 3;
 constexpr double kSpinnerLongestSeconds = 10;
+
+void openOutsideLink(const QString& link)
+{
+    if (!link.isEmpty())
+        App::showWebViewWithUrl(link, true, false, false);
+}
 
 } // namespace
 
@@ -87,12 +94,12 @@ Task ButtonManager::StopSpinner()
 
 void ButtonManager::onExerciseVideoButton()
 {
-    // JOIN(catalogue): open ExerciseManager::getExerciseVideo(0)
+    openOutsideLink(ExerciseManager::getExerciseVideo(ExerciseManager::kPlaying));
 }
 
 void ButtonManager::onExerciseBlogButton()
 {
-    // JOIN(catalogue): open ExerciseManager::getExerciseBlog(0)
+    openOutsideLink(ExerciseManager::getExerciseBlog(ExerciseManager::kPlaying));
 }
 
 void ButtonManager::onBackDetected()

@@ -1,6 +1,7 @@
 #include "catalogue/ExerciseManager.h"
 
 #include "app/FitnessApplication.h"
+#include "catalogue/BodyPartTable.h"
 #include "catalogue/MuscleTable.h"
 #include "catalogue/data/Tables.h"
 #include "platform/Language.h"
@@ -30,8 +31,7 @@ QString linkForCountry(int exerciseID, QString Exercise::*inChina, QString Exerc
 {
     if (exerciseID == 0)
         return {};
-    return ExerciseManager::exerciseDataList.at(exerciseID)
-           .*(App::country == "CN" ? inChina : elsewhere);
+    return ExerciseManager::exerciseDataList.at(exerciseID).*(App::country == "CN" ? inChina : elsewhere);
 }
 
 int numberField(const Exercise* exercise, int Exercise::*field)
@@ -63,6 +63,13 @@ QStringList muscleObjects(const Exercise* exercise, QStringList Exercise::*muscl
 
 ExerciseIndex ExerciseManager::exerciseDataList = buildExerciseIndex(exerciseRows(), exerciseTexts());
 const std::map<QString, ExerciseList> ExerciseManager::bodyPartExerciseDataDict = groupedByBodyPart(exerciseDataList);
+
+void ExerciseManager::endRun()
+{
+    for (Exercise& exercise : exerciseDataList)
+        exercise.likeCount = exercise.dislikeCount = exercise.favoriteCount = 0;
+    BodyPartTable::exercisePlansData.clear();
+}
 
 int ExerciseManager::resolved(int actionID)
 {

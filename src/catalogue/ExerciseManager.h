@@ -93,6 +93,9 @@ public:
     /// Fetches the server's totals into the records.
     static void GetStatistics();
 
+    /// Forgets the counts and the picks, which belong to one run of the app.
+    static void endRun();
+
 private:
     static constexpr auto kUnknownIdError = "exerciseDataList Not Contains Action: ";
 

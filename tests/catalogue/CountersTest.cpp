@@ -30,7 +30,8 @@ protected:
 
     void fetchStatistics(const QByteArray& reply)
     {
-        server().onGet("/quarbit/exercise_statistics", [reply](const QUrlQuery&) { return reply; });
+        server().onGet("/quarbit/exercise_statistics",
+                       [reply](const QUrlQuery&) { return QHttpServerResponse(reply); });
         fetchStatistics();
     }
 

@@ -5,6 +5,7 @@
 namespace zelmora {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -123,7 +124,8 @@ TEST_F(Exercises, ABodyPartsWorkoutIsDrawnOnce)
 {
     BodyPartTable::exercisePlansData.clear();
     const QList<int> pick = Manager::getBodyPartsWorkoutPlanExerciseIDs("Body_Parts_Chest", 4);
-    EXPECT_THAT(pick, AllOf(testing::SizeIs(4), testing::IsSubsetOf(Manager::getBodyPartsExerciseIDs("Body_Parts_Chest"))));
+    EXPECT_THAT(pick,
+                AllOf(testing::SizeIs(4), testing::IsSubsetOf(Manager::getBodyPartsExerciseIDs("Body_Parts_Chest"))));
     EXPECT_EQ(Manager::getBodyPartsWorkoutPlanExerciseIDs("Body_Parts_Chest", 5), pick);
 
     EXPECT_NE(Manager::pickExercises("Body_Parts_Chest", 43), Manager::pickExercises("Body_Parts_Chest", 43));

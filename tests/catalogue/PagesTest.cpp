@@ -34,7 +34,8 @@ TEST_F(CataloguePages, TheTipsPageHasTheSectionsThatHaveContent)
                 ElementsAre("Start Position", "How To", "Tips", "Sets And Reps", "In-depth Analysis"));
     EXPECT_THAT(headingsOfTips(kCableCurls), ElementsAre("Sets And Reps"));
     useChinese();
-    EXPECT_THAT(headingsOfTips(kCrunches), ElementsAre("起始姿势", "动作要领", "目标肌肉", "提示", "推荐组数", "深度解析"));
+    EXPECT_THAT(headingsOfTips(kCrunches),
+                ElementsAre("起始姿势", "动作要领", "目标肌肉", "提示", "推荐组数", "深度解析"));
     EXPECT_THAT(headingsOfTips(kCableCurls), ElementsAre("目标肌肉", "推荐组数"));
 }
 
@@ -60,7 +61,8 @@ TEST_F(CataloguePages, TargetMusclesAreLinksOnlyWhenAsked)
 
 TEST_F(CataloguePages, ThereIsNoTipsPageWithoutAnExercise)
 {
-    EXPECT_EQ(tipsPage(0) + tipsPage(5), "");
+    EXPECT_EQ(tipsPage(0), "");
+    EXPECT_EQ(tipsPage(5), "");
     EXPECT_THAT(takeLog(),
                 ElementsAre("GetExerciseTipsHtmlString nil, exerciseID: 0", "exerciseDataList Not Contains Action: 5"));
     play(kPlank);

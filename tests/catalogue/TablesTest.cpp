@@ -67,7 +67,12 @@ TEST_F(Tables, AnAliasTakesItsSourcesContentButKeepsItsOwnPlace)
 {
     const ExerciseIndex index = buildExerciseIndex(
         {{.ExerciseID = 71, .bodyPart = "Butt", .originalBodyPart = "Back", .originalExerciseID = 7},
-         {.ExerciseID = 7, .bodyPart = "Back", .NameEN = "Bridge", .SearchKey = "hips", .reps = -30, .cameraPos{1, 2, 3}},
+         {.ExerciseID = 7,
+          .bodyPart = "Back",
+          .NameEN = "Bridge",
+          .SearchKey = "hips",
+          .reps = -30,
+          .cameraPos{1, 2, 3}},
          {.ExerciseID = 81, .originalExerciseID = 8}},
         {{.ExerciseID = 7, .KeyPointsEN = "Squeeze", .HowToEN = {"Lift"}, .BenefitsEN = {"Strength"}}});
 
@@ -105,8 +110,8 @@ TEST_F(Tables, AnUnknownKeyHasNoNameAndNothingElseCanBeAskedOfIt)
     EXPECT_EQ(GymEquipments::GetName("barbell"), "");
     EXPECT_EQ(MuscleTable::getMuscleName("L_extensor_indicis"), "");
     EXPECT_THAT(takeLog(), testing::ElementsAre("bodyPartKey: Body_Parts_Neck_L Not int body_Parts_Data",
-                                                   "equipment: barbell has not definition！",
-                                                   "muscle: extensor_indicis not in musculoInformations"));
+                                                "equipment: barbell has not definition！",
+                                                "muscle: extensor_indicis not in musculoInformations"));
 
     EXPECT_THROW(BodyPartTable::getBodyPartRoutineID("Body_Parts_PC"), Failure);
     EXPECT_THROW(MuscleTable::getMuscleInfo("L_extensor_indicis"), Failure);

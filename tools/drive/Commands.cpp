@@ -1,5 +1,6 @@
 #include "Commands.h"
 
+#include "CatalogueJson.h"
 #include "Driver.h"
 #include "platform/Failure.h"
 
@@ -109,6 +110,11 @@ QJsonObject shot(Driver& driver, const QString& arguments)
     return {};
 }
 
+QJsonObject catalogue(Driver&, const QString&)
+{
+    return {{"exercises", catalogueJson()}};
+}
+
 QJsonObject quit(Driver& driver, const QString&)
 {
     driver.quit();
@@ -117,7 +123,8 @@ QJsonObject quit(Driver& driver, const QString&)
 
 const std::map<QString, QJsonObject (*)(Driver&, const QString& arguments)> kCommands = {
     {"screen", screen}, {"tap", tap},   {"type", type},   {"key", key},   {"drag", drag},
-    {"pinch", pinch},   {"wait", wait}, {"focus", focus}, {"shot", shot}, {"quit", quit},
+    {"pinch", pinch},   {"wait", wait}, {"focus", focus}, {"shot", shot}, {"catalogue", catalogue},
+    {"quit", quit},
 };
 
 } // namespace

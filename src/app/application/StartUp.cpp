@@ -3,6 +3,7 @@
 #include "account/AccountView.h"
 #include "app/GameObjectManager.h"
 #include "app/server/Server.h"
+#include "catalogue/ExerciseManager.h"
 #include "platform/Language.h"
 #include "platform/Log.h"
 #include "platform/process/Services.h"
@@ -45,6 +46,7 @@ FitnessApplication::FitnessApplication(QObject* parent) : Component(parent)
 
 FitnessApplication::~FitnessApplication()
 {
+    ExerciseManager::endRun();
     country.clear();
     webView = nullptr;
     PageIndex = kNoPage;
@@ -121,7 +123,7 @@ void FitnessApplication::UpdateUIAndDataAfterFetchCountry()
 Task FitnessApplication::InitData()
 {
     co_await NextFrame{};
-    // JOIN(catalogue): ExerciseManager::GetStatistics();
+    ExerciseManager::GetStatistics();
     co_await NextFrame{};
     // JOIN(services): RecommendProgramData::GetTrainedCount();
     co_await NextFrame{};

@@ -2,6 +2,8 @@
 
 #include "app/ButtonManager.h"
 #include "app/home/MainPanel.h"
+#include "catalogue/ExerciseManager.h"
+#include "catalogue/MuscleTable.h"
 #include "explore/camera/CameraMovement.h"
 #include "platform/Log.h"
 #include "platform/process/Services.h"
@@ -29,7 +31,7 @@ void searchTheWeb(const QString& text)
 void searchExercise()
 {
     logInfo("search.country: ", App::country, ", ", App::country == "CN");
-    searchTheWeb({}); // JOIN(catalogue): ExerciseManager::getExerciseName(0)
+    searchTheWeb(ExerciseManager::getExerciseName(ExerciseManager::kPlaying));
 }
 
 void searchMuscle()
@@ -40,7 +42,11 @@ void searchMuscle()
 void openMuscle(const QString& key)
 {
     logInfo("clickExerciseMuscle: ", key);
-    // JOIN(muscles): check the key against the table; SelectAMuscle(key) and UpdateBackButton(2) before the reset.
+    if (!MuscleTable::musculoInformations.contains(key)) {
+        logError("clickExerciseMuscle: ", key, " not in musculoInformations");
+        return;
+    }
+    // JOIN(muscles): SelectAMuscle(key) and UpdateBackButton(2) before the reset.
     App::mainPanel->onDockerMuscleButton(false);
     App::cameraMovement->resetCamera();
 }

@@ -47,22 +47,25 @@ bool succeeded(const HttpResult& result, UrlInLog urlInLog)
         return true;
 
     const QString url = urlInLog == UrlInLog::Yes ? concatenated(", url: ", result.url) : QString();
+    const QString unansweredUrl =
+        urlInLog == UrlInLog::WhenUnanswered ? concatenated(", url: ", result.url) : QString();
     switch (result.state) {
     case HttpResult::State::Finished:
         logWarning("Request finished Successfully, but the server sent an error. Status Code: ", result.status, "-",
                    result.statusMessage, " Message: ", result.body, url);
         break;
     case HttpResult::State::Error:
-        logError("Request Finished with Error! ", result.error.isEmpty() ? "No Exception" + url : result.error);
+        logError("Request Finished with Error! ", result.error.isEmpty() ? "No Exception" + url : result.error,
+                 unansweredUrl);
         break;
     case HttpResult::State::Aborted:
-        logWarning("Request Aborted!", url);
+        logWarning("Request Aborted!", url, unansweredUrl);
         break;
     case HttpResult::State::ConnectionTimedOut:
-        logError("Connection Timed Out!");
+        logError("Connection Timed Out!", unansweredUrl);
         break;
     case HttpResult::State::TimedOut:
-        logError("Processing the request Timed Out!", url);
+        logError("Processing the request Timed Out!", url, unansweredUrl);
         break;
     }
     return false;

@@ -18,7 +18,8 @@ void report(const QString& action, const JsonFields& body);
 /// Logs the address, the request's body if it had one, and the answer. Not for exchanges that hold a credential.
 void logExchange(const HttpResult& result);
 
-enum class UrlInLog { No, Yes };
+/// Whether the log line of a failure ends with the address. `WhenUnanswered` adds it to all but an error status.
+enum class UrlInLog { No, Yes, WhenUnanswered };
 
 /// Whether the request finished with a success status. Any other end is logged.
 bool succeeded(const HttpResult& result, UrlInLog urlInLog = UrlInLog::No);
