@@ -4,6 +4,8 @@
 #include <QLoggingCategory>
 #include <QMutex>
 
+#include <iostream>
+
 QT_BEGIN_NAMESPACE
 void PrintTo(const QString& text, std::ostream* out)
 {
@@ -22,6 +24,8 @@ void keepLine(QtMsgType, const QMessageLogContext&, const QString& line)
 {
     const QMutexLocker lock(&logMutex);
     loggedLines.append(line);
+    if (qEnvironmentVariableIsSet("ZELMORA_TEST_LOG"))
+        std::cerr << line.toStdString() << std::endl;
 }
 
 } // namespace

@@ -19,7 +19,7 @@ enum class Language { English, Chinese };
 
 /// A test of the real app: its window, a data folder of its own and the local server on a real socket. Choose the
 /// language, the platform and any setting, then start(). A warning from QML, or a failure that the app had to catch,
-/// fails the test.
+/// fails the test. With ZELMORA_TEST_LOG set, the log is printed as well.
 class AppTest : public testing::Test {
 protected:
     AppTest();

@@ -30,7 +30,7 @@ public:
     /// The address to load or, where there is `html`, the address that it is relative to.
     OBSERVABLE(QUrl, url, setUrl, QUrl())
     OBSERVABLE(QString, html, setHtml, QString())
-    OBSERVABLE(bool, loading, setLoading, true)
+    OBSERVABLE(bool, loading, setLoading, false)
 
     /// The commands that messages may carry, in their true spelling: QUrl hands them over in lower case.
     QStringList commands;

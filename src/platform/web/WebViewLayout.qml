@@ -51,6 +51,7 @@ ViewFrame {
             onNewWindowRequested: request => url = request.requestedUrl
             onContextMenuRequested: request => request.accepted = true
             Component.onCompleted: {
+                root.view.loading = true
                 if (root.view.html !== "")
                     loadHtml(root.view.html, root.view.url)
                 else
