@@ -1,5 +1,6 @@
 #include "anatomy/AnatomySteps.h"
 #include "equipment/EquipmentSteps.h"
+#include "images/ImageSteps.h"
 #include "motion/MotionSteps.h"
 #include "pages/Pages.h"
 #include "sheets/ContactSheets.h"
@@ -30,6 +31,7 @@ const std::vector<Step> kSteps = {
     {"controllers", "the checked clips of all exercises", zelmora::bake::bakeControllers},
     {"sheets", "[ID|BODY_PART...] contact sheets of the clips", zelmora::bake::drawContactSheets},
     {"pages", "the muscle pages and the training guides", zelmora::bake::bakePages},
+    {"images", "the icons, body-part tiles, program cards and the logo", zelmora::bake::bakeImages},
 };
 
 int printUsage()

@@ -19,7 +19,7 @@ const std::map<QString, Finish> kFinishes = {
     {"iron", {0x33363c}},
     {"rubber", {0x1f2023}},
     {"chrome", {0xc9ced6}},
-    {"amber", {0xffa914}},
+    {"amber", {0xf5aa1a}},
     {"plaster", {0xdfe2e7}},
     {"pad", {0x26272b, Role::Pad}},
     {"tread", {0x70767f, Role::Pad}},
