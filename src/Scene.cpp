@@ -57,6 +57,7 @@ void Scene::createComponents()
     App::backGestureCloseView = new BackGestureCloseView(&m_root);
     App::cameraMovement = new CameraMovement(&m_root);
     m_objects.UICameraCanvas = &m_canvas;
+    m_objects.localRemoteDBManager = &m_routineUpload;
 }
 
 void Scene::placeDockPages()

@@ -6,6 +6,7 @@
 #include "platform/loop/FrameLoop.h"
 #include "platform/process/Services.h"
 #include "platform/ui/Canvas.h"
+#include "training/database/LocalRemoteDBManager.h"
 
 namespace zelmora {
 
@@ -36,6 +37,7 @@ private:
     GameObjectManager m_objects;
     GlobalDataManager m_textures;
     ListViewManager m_lists;
+    LocalRemoteDBManager m_routineUpload;
     /// Owns the components that are not views.
     QObject m_root;
 };

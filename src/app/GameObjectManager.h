@@ -9,6 +9,7 @@ class DislikeReasonView;
 class ExercisePanel;
 class InputFieldChangeModalView;
 class LoadingSpinner;
+class LocalRemoteDBManager;
 class ModalWindows;
 class MyFavoriteMoreOptionsView;
 class RecommendProgramDetailsView;
@@ -37,6 +38,7 @@ struct GameObjectManager {
     DislikeReasonView* dislikeReasonView = nullptr;
 
     // Routines and programs
+    LocalRemoteDBManager* localRemoteDBManager = nullptr;
     RecommendProgramDetailsView* recommendProgramDetailsView = nullptr;
 
     // Workouts

@@ -7,6 +7,7 @@
 #include "platform/Language.h"
 #include "platform/Log.h"
 #include "platform/process/Services.h"
+#include "training/programs/data/RecommendProgramData.h"
 
 #include <QUrlQuery>
 
@@ -125,7 +126,7 @@ Task FitnessApplication::InitData()
     co_await NextFrame{};
     ExerciseManager::GetStatistics();
     co_await NextFrame{};
-    // JOIN(services): RecommendProgramData::GetTrainedCount();
+    RecommendProgramData::GetTrainedCount();
     co_await NextFrame{};
     AskForReview();
     co_await NextFrame{};

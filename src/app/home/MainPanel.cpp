@@ -4,6 +4,8 @@
 #include "app/dialogs/ModalWindows.h"
 #include "platform/Language.h"
 #include "platform/process/Services.h"
+#include "training/records/WorkoutRoutineModel.h"
+#include "training/records/WorkoutRoutineResult.h"
 
 namespace zelmora {
 
@@ -33,15 +35,15 @@ void MainPanel::Start()
 Task MainPanel::InitData()
 {
     co_await NextFrame{};
-    // JOIN(services): WorkoutRoutineModel::LoadHomeDataFromLocalDB();
+    WorkoutRoutineModel::LoadHomeDataFromLocalDB();
     co_await NextFrame{};
     UpdateUILanguage();
     co_await NextFrame{};
     LoadMyProgramDataAndView();
     co_await NextFrame{};
-    // JOIN(services): WorkoutRoutineResult::LoadWorkoutRoutineResults();
+    WorkoutRoutineResult::LoadWorkoutRoutineResults();
     co_await NextFrame{};
-    // JOIN(services): WorkoutPlanActionSetResult::LoadDataFromLocalDB();
+    WorkoutPlanActionSetResult::LoadDataFromLocalDB();
 }
 
 void MainPanel::Update()

@@ -15,6 +15,8 @@ void readColumns(const QSqlQuery& row, Fields&... fields)
     const auto read = [&]<class Field>(Field& field) {
         if constexpr (std::is_same_v<Field, QStringList>)
             field = row.value(column++).toString().split(u',');
+        else if constexpr (std::is_integral_v<Field>) // The driver's own type, which spares a slow conversion.
+            field = Field(row.value(column++).toLongLong());
         else
             field = row.value(column++).value<Field>();
     };

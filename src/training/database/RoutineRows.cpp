@@ -1,0 +1,128 @@
+#include "training/records/WorkoutRoutineModel.h"
+
+#include "platform/Clock.h"
+#include "platform/Log.h"
+#include "training/database/Columns.h"
+#include "training/database/TrainingDatabase.h"
+#include "training/records/DateTimeExtensions.h"
+
+namespace zelmora {
+namespace {
+
+void loadDoneDays(SqlDatabase& database, WorkoutRoutineModel& routine)
+{
+    const QDateTime monday = DateTimeExtensions::StartOfWeek(Clock::now().toLocalTime(), Qt::Monday);
+    database.forEachRow(
+        "SELECT routineBodyPartIndex FROM WorkoutRoutineResult WHERE routineID = ? AND createTimestamp > ? ORDER BY ID",
+        {routine.ID, monday.toSecsSinceEpoch()},
+        [&](const QSqlQuery& row) { readColumns(row, routine.currentWeekDoneRoutineIndexList.emplace_back()); });
+}
+
+void loadDays(SqlDatabase& database, WorkoutRoutineModel& routine)
+{
+    database.forEachRow(
+        "SELECT ID, routineID, routineIndex, bodyPartsString FROM RoutineBodyPart WHERE routineID = ? ORDER BY ID",
+        {routine.ID}, [&](const QSqlQuery& row) {
+            RoutineBodyPart& day = routine.routineBodyParts.emplace_back();
+            readColumns(row, day.ID, day.routineID, day.index, day.bodyParts);
+        });
+}
+
+void loadEntries(SqlDatabase& database, WorkoutRoutineModel& routine)
+{
+    const QString statement = "SELECT ID, routineID, bodyPart, exerciseID, sets, reps, weight, placeholder1 "
+                              "FROM RoutineExercise WHERE routineID = ? ORDER BY ID";
+    database.forEachRow(statement, {routine.ID}, [&](const QSqlQuery& row) {
+        RoutineBodyPartExercise entry{.selected = true};
+        readColumns(row, entry.ID, entry.routineID, entry.bodyPart, entry.exerciseID, entry.sets, entry.reps,
+                    entry.weight, entry.routineIndex);
+        routine.routineBodyPartExercises.push_back(std::make_shared<RoutineBodyPartExercise>(entry));
+    });
+}
+
+std::shared_ptr<WorkoutRoutineModel> loadRoutine(SqlDatabase& database, const QSqlQuery& row)
+{
+    WorkoutRoutineModel routine;
+    readColumns(row, routine.ID, routine.remoteID, routine.goal, routine.rate, routine.sceneVersion, routine.gender,
+                routine.age, routine.weightUnit, routine.restingTime, routine.RecommendProgramID,
+                routine.createTimestamp);
+    if (routine.restingTime == 0)
+        routine.restingTime = kDefaultRestSeconds;
+
+    // Damage to one table costs the routine only what that table holds.
+    for (const auto load : {loadDoneDays, loadDays, loadEntries})
+        guarded([&] { load(database, routine); });
+    routine.proposeNextDay();
+    return std::make_shared<WorkoutRoutineModel>(std::move(routine));
+}
+
+int insertRoutine(SqlDatabase& database, const WorkoutRoutineModel& routine)
+{
+    const QVariant keyIfKnown = routine.ID > 0 ? routine.ID : QVariant();
+    return database.insert(
+        "INSERT INTO WorkoutRoutine (ID, goal, rate, sceneVersion, gender, age, weightUnit, placeholder3, "
+        "createTimestamp) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        {keyIfKnown, routine.goal, routine.rate, routine.sceneVersion, routine.gender, routine.age, routine.weightUnit,
+         routine.RecommendProgramID, TrainingDatabase::timestamp()});
+}
+
+int insertDay(SqlDatabase& database, const RoutineBodyPart& day)
+{
+    return database.insert(
+        "INSERT INTO RoutineBodyPart (routineID, routineIndex, bodyPartsString, createTimestamp) VALUES (?, ?, ?, ?)",
+        {day.routineID, day.index, day.bodyParts.join(u','), TrainingDatabase::timestamp()});
+}
+
+bool update(const QString& statement, const QVariantList& values)
+{
+    return TrainingDatabase::write([&](SqlDatabase& database) { database.run(statement, values); });
+}
+
+} // namespace
+
+void WorkoutRoutineModel::LoadHomeDataFromLocalDB()
+{
+    workoutRoutineModels.clear();
+    TrainingDatabase::read([](SqlDatabase& database) {
+        database.forEachRow(
+            "SELECT ID, remoteID, goal, rate, sceneVersion, gender, age, weightUnit, placeholder2, placeholder3, "
+            "createTimestamp FROM WorkoutRoutine WHERE placeholder1 IS NOT 1 ORDER BY ID",
+            {}, [&](const QSqlQuery& row) { workoutRoutineModels.push_back(loadRoutine(database, row)); });
+    });
+}
+
+bool WorkoutRoutineModel::SaveDataToLocalDB()
+{
+    return changeAtomically([this](SqlDatabase& database) {
+        ID = insertRoutine(database, *this);
+        for (RoutineBodyPart& day : routineBodyParts) {
+            day.routineID = ID;
+            day.ID = insertDay(database, day);
+        }
+        for (const RoutineEntry& entry : routineBodyPartExercises)
+            entry->routineID = ID;
+        AddRoutineExercisesToLocalDB(database, routineBodyPartExercises);
+    });
+}
+
+bool WorkoutRoutineModel::DelRoutine() const
+{
+    return update("UPDATE WorkoutRoutine SET placeholder1 = 1 WHERE ID = ?", {ID});
+}
+
+bool WorkoutRoutineModel::UpdateRoutineRestingTimeInLocalDB(int newRestingTime) const
+{
+    return update("UPDATE WorkoutRoutine SET placeholder2 = ? WHERE ID = ?", {newRestingTime, ID});
+}
+
+bool WorkoutRoutineModel::SaveRemoteIDToLocalDB() const
+{
+    const QString statement = "UPDATE WorkoutRoutine SET remoteID = ? WHERE ID = ?";
+    // SQLite's integers are signed; the bits come back the same.
+    const bool saved = update(statement, {qint64(remoteID), ID});
+    if (saved)
+        logInfo("Update Routine remoteID success, updateSql: ", statement);
+    return saved;
+}
+
+} // namespace zelmora

@@ -1,0 +1,99 @@
+#include "training/records/WorkoutRoutineResult.h"
+
+#include "training/database/Columns.h"
+#include "training/database/TrainingDatabase.h"
+
+#include <QSet>
+
+namespace zelmora {
+namespace {
+
+using Set = WorkoutPlanActionSetResult;
+
+/// A record for each row of the query, or none at all when it fails.
+template <class Record, class Reader>
+std::vector<Record> loadAll(const QString& statement, Reader read)
+{
+    std::vector<Record> records;
+    const bool loaded = TrainingDatabase::read([&](SqlDatabase& database) {
+        database.forEachRow(statement, {}, [&](const QSqlQuery& row) { read(row, records.emplace_back()); });
+    });
+    if (!loaded)
+        records.clear();
+    return records;
+}
+
+int insertWorkout(SqlDatabase& database, const WorkoutRoutineResult& workout)
+{
+    return database.insert(
+        "INSERT INTO WorkoutRoutineResult (routineID, title, routineBodyPartIndex, bodyPartKeyStrings, exerciseCount, "
+        "totalTimeSeconds, createTimestamp) VALUES (?, ?, ?, ?, ?, ?, ?)",
+        {workout.routineID, workout.title, workout.routineBodyPartIndex, workout.bodyPartKeyStrings.join(u','),
+         workout.exerciseCount, workout.totalTimeSeconds, workout.createTimestamp});
+}
+
+int insertSet(SqlDatabase& database, const Set& set)
+{
+    return database.insert(
+        "INSERT INTO ExercisePerSetResult (exerciseID, routineResultID, bodyPartKey, setNumber, reps, weight, "
+        "weightUnit, createTimestamp) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+        {set.exerciseID, set.routineResultID, set.bodyPartKey, set.setNumber, set.reps, set.weight, set.weightUnit,
+         set.createTimestamp});
+}
+
+} // namespace
+
+void WorkoutRoutineResult::LoadWorkoutRoutineResults()
+{
+    workoutRoutineResults = loadAll<WorkoutRoutineResult>(
+        "SELECT ID, routineID, title, routineBodyPartIndex, bodyPartKeyStrings, exerciseCount, totalTimeSeconds, "
+        "createTimestamp FROM WorkoutRoutineResult ORDER BY ID DESC",
+        [](const QSqlQuery& row, WorkoutRoutineResult& workout) {
+            readColumns(row, workout.ID, workout.routineID, workout.title, workout.routineBodyPartIndex,
+                        workout.bodyPartKeyStrings, workout.exerciseCount, workout.totalTimeSeconds,
+                        workout.createTimestamp);
+        });
+}
+
+void WorkoutPlanActionSetResult::LoadDataFromLocalDB()
+{
+    // Years of sets repeat a dozen texts, which they share.
+    QSet<QString> texts;
+    allWorkoutPlanActionSetResults = loadAll<Set>(
+        "SELECT ID, routineResultID, exerciseID, bodyPartKey, setNumber, reps, weight, weightUnit, createTimestamp "
+        "FROM ExercisePerSetResult ORDER BY ID DESC",
+        [&](const QSqlQuery& row, Set& set) {
+            readColumns(row, set.ID, set.routineResultID, set.exerciseID, set.bodyPartKey, set.setNumber, set.reps,
+                        set.weight, set.weightUnit, set.createTimestamp);
+            set.bodyPartKey = *texts.insert(set.bodyPartKey);
+            set.weightUnit = *texts.insert(set.weightUnit);
+        });
+
+    didExerciseIDs.clear();
+    for (const Set& set : allWorkoutPlanActionSetResults) {
+        if (!didExerciseIDs.contains(set.exerciseID))
+            didExerciseIDs += set.exerciseID;
+    }
+}
+
+bool WorkoutRoutineResult::save(WorkoutRoutineResult workout, std::vector<Set> sets)
+{
+    workout.createTimestamp = TrainingDatabase::timestamp();
+    // One transaction: a workout without its sets would show as an empty page in the history.
+    const bool saved = TrainingDatabase::write([&](SqlDatabase& database) {
+        workout.ID = insertWorkout(database, workout);
+        for (Set& set : sets) {
+            set.routineResultID = workout.ID;
+            set.ID = insertSet(database, set);
+        }
+    });
+    if (!saved)
+        return false;
+
+    workoutRoutineResults.insert(workoutRoutineResults.begin(), workout);
+    std::vector<Set>& allSets = Set::allWorkoutPlanActionSetResults;
+    allSets.insert(allSets.begin(), sets.rbegin(), sets.rend());
+    return true;
+}
+
+} // namespace zelmora

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "training/records/WorkoutPlan.h"
+#include "training/records/WorkoutPlanActionItemModel.h"
+#include "training/records/WorkoutPlanActionSetResult.h"
+
+#include <QJsonValue>
+
+namespace zelmora {
+
+// The records of a running workout as the save file holds them, every field under its own name.
+
+QJsonValue toJson(const WorkoutPlan& plan);
+QJsonValue toJson(const std::vector<WorkoutPlanActionItemModel>& items);
+QJsonValue toJson(const std::vector<WorkoutPlanActionSetResult>& sets);
+
+// These throw a Failure when a field is missing or of the wrong type. The items get copies of their routine entries.
+
+WorkoutPlan planFromJson(const QJsonValue& json);
+std::vector<WorkoutPlanActionItemModel> itemsFromJson(const QJsonValue& json);
+std::vector<WorkoutPlanActionSetResult> setsFromJson(const QJsonValue& json);
+
+} // namespace zelmora

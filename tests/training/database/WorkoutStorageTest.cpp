@@ -1,0 +1,143 @@
+#include "training/TrainingDataTest.h"
+
+#include <QFile>
+
+namespace zelmora {
+namespace {
+
+using testing::ElementsAre;
+using testing::Field;
+using testing::IsEmpty;
+
+class WorkoutStorage : public TrainingDataTest {
+protected:
+    static bool saveWorkout(int weight)
+    {
+        return WorkoutRoutineResult::save({.routineID = 20002,
+                                           .routineBodyPartIndex = 2,
+                                           .title = "推荐 'one'",
+                                           .bodyPartKeyStrings = {kChest, kAbs},
+                                           .exerciseCount = 2,
+                                           .totalTimeSeconds = 754.25},
+                                          {{.bodyPartKey = kChest,
+                                            .exerciseID = kBenchPress,
+                                            .setNumber = 1,
+                                            .reps = 10,
+                                            .weight = weight,
+                                            .createTimestamp = 100},
+                                           {.bodyPartKey = kAbs,
+                                            .exerciseID = kPlank,
+                                            .setNumber = 1,
+                                            .reps = -30,
+                                            .weight = -1,
+                                            .createTimestamp = 200}});
+    }
+
+    static auto lists()
+    {
+        return std::pair(WorkoutRoutineResult::workoutRoutineResults, Set::allWorkoutPlanActionSetResults);
+    }
+
+    static QByteArray fileContents()
+    {
+        QFile file(TrainingDatabase::path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static void overwrite(qint64 position, const QByteArray& bytes)
+    {
+        QFile file(TrainingDatabase::path());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.seek(position));
+        file.write(bytes);
+    }
+
+    /// Every kind of write is refused and logged, and changes neither the lists nor the file.
+    void expectWritesToFail(const QByteArray& contents, const char* reason)
+    {
+        const auto before = lists();
+        EXPECT_FALSE(saveWorkout(99));
+        EXPECT_FALSE(defaultRoutine().SaveDataToLocalDB());
+        EXPECT_FALSE(Routine{.ID = 1}.DelRoutine());
+        EXPECT_THAT(takeErrors(), testing::AllOf(testing::SizeIs(3), testing::Each(testing::HasSubstr(reason))));
+        EXPECT_EQ(lists(), before);
+        EXPECT_EQ(fileContents(), contents);
+    }
+};
+
+TEST_F(WorkoutStorage, WorkoutsAndSetsAreNewestFirstBeforeAndAfterARestart)
+{
+    ASSERT_TRUE(saveWorkout(40) && saveWorkout(45));
+    const auto saved = lists();
+    loadLists();
+    EXPECT_EQ(lists(), saved);
+    EXPECT_EQ(saved.first.at(0).createTimestamp, Clock::unixSeconds());
+
+    EXPECT_THAT(WorkoutRoutineResult::GetWorkoutRoutineResults(20002),
+                ElementsAre(Field(&WorkoutRoutineResult::ID, 2), Field(&WorkoutRoutineResult::ID, 1)));
+    EXPECT_THAT(Set::GetWorkoutPlanActionSetResultsByExerciseID(kBenchPress),
+                ElementsAre(Field(&Set::weight, 45), Field(&Set::weight, 40)));
+    EXPECT_THAT(Set::GetWorkoutPlanActionSetResultsByRoutineResultID(1),
+                ElementsAre(Field(&Set::reps, -30), Field(&Set::weight, 40)));
+    EXPECT_THAT(Set::didExerciseIDs, ElementsAre(kPlank, kBenchPress));
+}
+
+TEST_F(WorkoutStorage, AWorkoutWhoseLastSetIsRefusedLeavesNoTrace)
+{
+    sql("CREATE TRIGGER fault BEFORE INSERT ON ExercisePerSetResult WHEN NEW.reps < 0 "
+        "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    EXPECT_FALSE(saveWorkout(40));
+    EXPECT_EQ(lists(), decltype(lists())());
+    loadLists();
+    EXPECT_EQ(lists(), decltype(lists())());
+}
+
+TEST_F(WorkoutStorage, ALockedDatabaseRefusesWritesUntilItIsLetGo)
+{
+    const QByteArray contents = fileContents();
+    {
+        SqlDatabase otherProcess(TrainingDatabase::path());
+        otherProcess.run("BEGIN EXCLUSIVE");
+        expectWritesToFail(contents, "Open database failed, database is locked");
+    }
+    EXPECT_TRUE(saveWorkout(40));
+}
+
+TEST_F(WorkoutStorage, AReadOnlyDatabaseStillLoads)
+{
+    storedRoutine();
+    ASSERT_TRUE(saveWorkout(40));
+    // File permissions do not bind root, whereas a write version from the future makes SQLite read-only for anyone.
+    constexpr int kWriteVersionOffset = 18;
+    overwrite(kWriteVersionOffset, "\x03");
+    loadLists();
+    EXPECT_THAT(takeErrors(), IsEmpty());
+    EXPECT_EQ(Routine::workoutRoutineModels.size(), 1);
+    EXPECT_EQ(Set::allWorkoutPlanActionSetResults.size(), 2);
+    expectWritesToFail(fileContents(), "readonly");
+}
+
+TEST_F(WorkoutStorage, AFileThatIsNoDatabaseLoadsAsEmptyAndIsLeftAsItIs)
+{
+    ASSERT_TRUE(saveWorkout(40));
+    overwrite(0, "Not a database");
+    const QByteArray contents = fileContents();
+    loadLists();
+    EXPECT_THAT(takeErrors(),
+                testing::AllOf(testing::SizeIs(3), testing::Each(testing::StartsWith("Open database failed, "))));
+    EXPECT_EQ(lists(), decltype(lists())());
+    expectWritesToFail(contents, "not a database");
+}
+
+TEST_F(WorkoutStorage, ADamagedPageAmongTheSetsIsNotTakenForTheirEnd)
+{
+    ASSERT_TRUE(WorkoutRoutineResult::save({}, std::vector<Set>(1000, {.bodyPartKey = kChest})));
+    const int pageSize = sql("PRAGMA page_size").toInt();
+    overwrite(fileContents().size() - 3 * pageSize, QByteArray(pageSize, '\xff'));
+    loadLists();
+    EXPECT_THAT(takeErrors(), ElementsAre(testing::HasSubstr("malformed")));
+    EXPECT_THAT(Set::allWorkoutPlanActionSetResults, IsEmpty());
+    EXPECT_EQ(WorkoutRoutineResult::workoutRoutineResults.size(), 1);
+}
+
+} // namespace
+} // namespace zelmora
