@@ -39,6 +39,8 @@ TapRegion readTapRegion(const SourceLine& block, const Groups& groups, const Ana
     TapRegion region{.bodyPart = words.word(), .sided = words.accept("sided")};
     words.expect("margin");
     region.margin = words.number() * kCentimetre;
+    if (words.accept("above"))
+        region.allAbove = anatomy.figure.skeleton().positionOf(words.word()).y();
     words.expectEnd();
     region.structures = readKeysUnder(block, groups, anatomy);
     return region;

@@ -38,7 +38,8 @@ struct Structure {
 struct TapRegion {
     QString bodyPart;
     bool sided = false;
-    float margin = 0; ///< How far it stands proud of the skin.
+    float margin = 0;              ///< How far it stands proud of the skin.
+    float allAbove = Bounds::kFar; ///< It also takes whatever is higher than this.
     QStringList structures;
 };
 

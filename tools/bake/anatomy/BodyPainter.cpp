@@ -11,20 +11,29 @@ namespace {
 
 constexpr int kTextureSize = 1024;
 
-constexpr QRgb kOutlineColour = 0xC9301F;
-constexpr QRgb kBellyColour = 0xF0533A;
+constexpr QRgb kOutlineColour = 0xC42A1C;
+constexpr QRgb kBellyColour = 0xE8492F;
+
+/// A darker red on the shorts, so that he still looks dressed with his hips and thighs lit.
+constexpr float kShadeOnCloth = 0.45f;
 
 /// A muscle is dabbed on with a soft brush, finely enough that the dabs blend.
 constexpr float kBrushRadius = 0.005f;
 constexpr float kBrushSpacing = 0.003f;
 
-constexpr float kSoftEdge = 0.0065f;
+constexpr float kSoftEdge = 0.0055f;
 constexpr float kGlowDistance = 0.022f;
 constexpr float kFibreWidth = 0.0075f;
 
 bool isOnSide(const QVector3D& position, Highlight::Side side)
 {
     return side == Highlight::Side::Both || (position.x() > 0) == (side == Highlight::Side::Left);
+}
+
+bool isCloth(const TextureAtlas::Texel& texel)
+{
+    constexpr float kLightestCloth = 0.1f;
+    return texel.colour.y() < kLightestCloth;
 }
 
 /// How open to the light a place is, by how much room there is in front of it.
@@ -45,10 +54,12 @@ class BodyPainter::TexelGrid {
 public:
     TexelGrid(const TextureAtlas& atlas, const SkinField& skin)
     {
-        for (int texel = 0; const TextureAtlas::Texel& each : atlas.texels()) {
-            QVector3D place = skin.onSkin(each.position);
-            place.setX(std::abs(place.x()));
-            m_cells[keyOf(place)].push_back({texel++, place});
+        for (int texel = 0; texel < std::ssize(atlas.texels()); ++texel) {
+            const TextureAtlas::Texel& each = atlas.texels()[texel];
+            if (!Figure::takesPaint(each.uv))
+                continue;
+            const QVector3D place = onLeft(skin.onSkin(each.position));
+            m_cells[keyOf(place)].push_back({texel, place});
         }
     }
 
@@ -123,8 +134,10 @@ BodyPainter::Stain BodyPainter::stainOf(const QString& muscle, const TissuePart&
     }
 
     Stain stain{muscle, part.depth};
-    for (const auto& [texel, sum] : sums)
-        stain.dabs.push_back({texel, sum.cover / sum.weight, sum.glow / sum.weight});
+    for (const auto& [texel, sum] : sums) {
+        if (part.showsOnCloth || !isCloth(m_atlas.texels()[texel]))
+            stain.dabs.push_back({texel, sum.cover / sum.weight, sum.glow / sum.weight});
+    }
     return stain;
 }
 
@@ -158,8 +171,10 @@ QImage BodyPainter::paint(const std::vector<Highlight>& highlights) const
             if (!highlight.muscles.contains(stain.muscle))
                 continue;
             for (const auto& [texel, cover, glow] : stain.dabs) {
-                if (isOnSide(m_atlas.texels()[texel].position, highlight.side))
-                    colours[texel] = blend(colours[texel], blend(outline, belly, glow), cover * highlight.strength);
+                const TextureAtlas::Texel& place = m_atlas.texels()[texel];
+                const Colour red = blend(outline, belly, glow) * (isCloth(place) ? kShadeOnCloth : 1);
+                if (isOnSide(place.position, highlight.side))
+                    colours[texel] = blend(colours[texel], red, cover * highlight.strength);
             }
         }
     }

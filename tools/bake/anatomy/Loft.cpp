@@ -10,7 +10,10 @@ namespace {
 constexpr int kGuideSteps = 32;
 
 /// How far into the belly an end counts that has no tendon.
-constexpr float kFleshyEnd = 0.04f;
+constexpr float kFleshyEnd = 0.05f;
+
+/// How much sooner the edges of a belly turn to tendon than its middle.
+constexpr float kBellyRounding = 0.014f;
 
 float sum(const std::vector<float>& values)
 {
@@ -85,15 +88,13 @@ void Loft::measure()
         std::ranges::transform(m_gaps, gaps, m_gaps.begin(), std::plus());
         m_widest = std::max(m_widest, sum(gaps));
     }
-
-    constexpr int kBendStride = 4;
-    for (const Guide& guide : m_guides) {
-        float bend = 0;
-        for (int step = kBendStride; step <= kGuideSteps; step += kBendStride)
-            bend += directionAt(guide, step).distanceToPoint(directionAt(guide, step - kBendStride));
-        m_bend = std::max(m_bend, bend);
+    for (const Guide& guide : m_guides)
         m_length += sum(gapsBetween(guide)) / m_guides.size();
-    }
+}
+
+float Loft::meanWidth() const
+{
+    return sum(m_gaps) / (kGuideSteps + 1);
 }
 
 std::vector<Loft::Point> Loft::row(float along, std::span<const float> across) const
@@ -117,6 +118,7 @@ std::vector<Loft::Point> Loft::row(float along, std::span<const float> across) c
     for (Point& point : row) {
         point.width = width;
         point.fromSide = std::min(point.fromSide, width - point.fromSide);
+        point.flesh -= std::min(width / 2, kBellyRounding) * (1 - roundedEdge(point.fromSide, width / 2));
     }
     return row;
 }

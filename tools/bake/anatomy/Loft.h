@@ -21,9 +21,7 @@ public:
 
     float length() const { return m_length; }
     float widest() const { return m_widest; }
-
-    /// The most that a fibre turns on its way, in radians.
-    float bend() const { return m_bend; }
+    float meanWidth() const;
 
     /// The points across the sheet at the share `along` of the way from origin to insertion.
     std::vector<Point> row(float along, std::span<const float> across) const;
@@ -43,7 +41,6 @@ private:
     std::vector<float> m_gaps;
     float m_length = 0;
     float m_widest = 0;
-    float m_bend = 0;
 };
 
 /// `steps` + 1 evenly spaced shares from 0 to 1.

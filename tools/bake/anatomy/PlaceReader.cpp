@@ -92,8 +92,8 @@ QVector3D PlaceReader::onTrunk(const QString& side, WordReader& words) const
 QVector3D PlaceReader::onLimb(const Limb& limb, float percent, float degrees) const
 {
     const QVector3D axis = (limb.to - limb.from).normalized();
-    const QVector3D outer = QVector3D::crossProduct({0, 0, 1}, axis).normalized();
-    const QVector3D front = QVector3D::crossProduct(axis, outer);
+    const QVector3D front = (QVector3D(0, 0, 1) - axis.z() * axis).normalized();
+    const QVector3D outer = QVector3D::crossProduct(front, axis.y() < 0 ? axis : -axis);
     const float angle = qDegreesToRadians(degrees);
     const QVector3D centre = blend(limb.from, limb.to, percent / 100);
     const QVector3D direction = std::cos(angle) * front + std::sin(angle) * outer;

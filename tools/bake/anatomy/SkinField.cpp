@@ -1,6 +1,7 @@
 #include "anatomy/SkinField.h"
 
 #include "anatomy/Easing.h"
+#include "figure/Body.h"
 
 namespace zelmora::bake {
 namespace {
@@ -8,7 +9,8 @@ namespace {
 constexpr float kCellSize = 0.005f;
 constexpr float kMargin = 0.06f;
 
-/// Only the left half is kept, and enough of the right for the blur to see both sides of the middle.
+/// Only the left half of the skin is measured, so the thighs do not melt together; the cells go on beyond the middle
+/// as far as the blur reaches.
 constexpr float kBeyondMiddle = 4 * kCellSize;
 
 } // namespace
@@ -45,7 +47,7 @@ std::vector<SkinField::Seed> SkinField::scatterSeeds(const Surface& skin)
                 const float u = (i + 1 / 3.0f) / steps, v = (j + 1 / 3.0f) / steps, w = 1 - u - v;
                 const QVector3D position = u * pa + v * pb + w * pc;
                 const QVector3D normal = u * normals[a.point] + v * normals[b.point] + w * normals[c.point];
-                if (position.x() > -kBeyondMiddle)
+                if (position.x() > 0)
                     seeds.push_back({position, normal.normalized()});
             }
         }
@@ -120,7 +122,7 @@ float SkinField::depthAt(const QVector3D& place) const
 {
     // The outermost cells are left out, because the blur wraps round from one row into the next.
     constexpr float kRim = 2;
-    QVector3D at = (QVector3D(std::abs(place.x()), place.y(), place.z()) - m_corner) / kCellSize;
+    QVector3D at = (onLeft(place) - m_corner) / kCellSize;
     Cell cell;
     for (int axis = 0; axis < 3; ++axis) {
         at[axis] = std::clamp(at[axis], kRim, m_cells[axis] - 2 - kRim);

@@ -23,6 +23,8 @@ Fibre readOptions(const SourceLine& line, TissuePart& part)
             part.tissue = Tissue::Bone;
         else if (words.accept("tendon"))
             part.tissue = Tissue::Tendon;
+        else if (words.accept("bare"))
+            part.showsOnCloth = false;
         else if (words.accept("depth"))
             part.depth = words.number() * kCentimetre;
         else if (words.accept("thick"))
@@ -32,7 +34,7 @@ Fibre readOptions(const SourceLine& line, TissuePart& part)
         else if (words.accept("segments"))
             part.segments = words.integer();
         else if (!acceptTendons(words, pattern))
-            words.failExpecting("bone, tendon, depth, thick, tendons, facing or segments");
+            words.failExpecting("bone, tendon, bare, depth, thick, tendons, facing or segments");
     }
     return pattern;
 }

@@ -6,7 +6,7 @@
 namespace zelmora::bake {
 namespace {
 
-constexpr int kShellTriangles = 3000;
+constexpr int kRegionTriangles = 240;
 
 /// A vertex of a structure, on the left side, and the region that the structure belongs to.
 struct Marker {
@@ -26,10 +26,13 @@ std::vector<Marker> markersOf(const Anatomy& anatomy)
     return markers;
 }
 
-const TapRegion& regionAt(QVector3D place, const std::vector<Marker>& markers)
+const TapRegion& regionAt(const QVector3D& place, const Anatomy& anatomy, const std::vector<Marker>& markers)
 {
-    place.setX(std::abs(place.x()));
-    const auto remoteness = [&](const Marker& marker) { return (marker.position - place).lengthSquared(); };
+    for (const TapRegion& region : anatomy.tapRegions) {
+        if (place.y() > region.allAbove)
+            return region;
+    }
+    const auto remoteness = [&](const Marker& marker) { return (marker.position - onLeft(place)).lengthSquared(); };
     return *std::ranges::min_element(markers, {}, remoteness)->region;
 }
 
@@ -38,28 +41,26 @@ const TapRegion& regionAt(QVector3D place, const std::vector<Marker>& markers)
 std::map<QString, Mesh> makeTapRegions(const Anatomy& anatomy)
 {
     const std::vector<Marker> markers = markersOf(anatomy);
-    const Mesh shell = simplified(anatomy.figure.body().skin, kShellTriangles);
 
-    // Neighbouring regions share the raised corners, so no tap slips between them.
-    std::vector<QVector3D> raised;
-    for (const QVector3D& position : shell.positions)
-        raised.push_back(anatomy.skin.sunk(position, -regionAt(position, markers).margin));
+    // Neighbouring regions share the raised points of their border, so no tap slips between them.
+    Surface shell = anatomy.figure.body().skin;
+    std::vector<const TapRegion*> regionOfPoint;
+    for (Surface::Point& point : shell.points) {
+        regionOfPoint.push_back(&regionAt(point.position, anatomy, markers));
+        point.position = anatomy.skin.sunk(point.position, -regionOfPoint.back()->margin);
+    }
+
+    std::map<QString, std::vector<Surface::Triangle>> shares;
+    for (const Surface::Triangle& triangle : shell.triangles) {
+        const int point = triangle.front().point;
+        const TapRegion& region = *regionOfPoint[point];
+        const char* side = shell.points[point].position.x() > 0 ? "_L" : "_R";
+        shares[region.bodyPart + (region.sided ? side : "")].push_back(triangle);
+    }
 
     std::map<QString, Mesh> meshes;
-    for (size_t first = 0; first < shell.indices.size(); first += 3) {
-        const std::span corners(&shell.indices[first], 3);
-        QVector3D centre;
-        for (const std::uint32_t corner : corners)
-            centre += shell.positions[corner] / 3;
-
-        const TapRegion& region = regionAt(centre, markers);
-        Mesh& mesh = meshes[region.bodyPart + (!region.sided ? "" : centre.x() > 0 ? "_L" : "_R")];
-        for (const std::uint32_t corner : corners) {
-            mesh.indices.push_back(std::uint32_t(mesh.positions.size()));
-            mesh.positions.push_back(raised[corner]);
-            mesh.normals.push_back(shell.normals[corner]);
-        }
-    }
+    for (const auto& [name, triangles] : shares)
+        meshes[name] = simplified({shell.points, triangles}, kRegionTriangles);
     return meshes;
 }
 

@@ -4,7 +4,7 @@
 
 namespace zelmora::bake {
 
-/// A coarse shell round the figure at rest, shared out among the body parts by the structure nearest to each triangle.
+/// A coarse shell round the figure at rest, shared out among the body parts by the structure nearest to each place.
 /// The meshes are named by body-part key, with "_L" or "_R" where the region is sided.
 std::map<QString, Mesh> makeTapRegions(const Anatomy& anatomy);
 

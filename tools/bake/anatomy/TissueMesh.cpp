@@ -17,20 +17,29 @@ constexpr QRgb kLightTendon = 0xF3EDE4;
 /// How finely a part is divided. The triangles go where they are seen: on the outer side of the outer muscles.
 struct Fineness {
     float fibreWidth;
-    float rowLength;
-    float rowBend;
+    float tolerance; ///< How far the surface may stray where a ring is left out.
 };
-constexpr Fineness kOuterMuscle{0.0068f, 0.045f, 0.4f};
-constexpr Fineness kInnerMuscle{0.0105f, 0.06f, 0.6f};
-constexpr Fineness kBone{0.016f, 0.1f, 0.5f};
+constexpr Fineness kOuterMuscle{0.0076f, 0.0026f};
+constexpr Fineness kInnerMuscle{0.0125f, 0.0038f};
+constexpr Fineness kBone{0.02f, 0.0036f};
 constexpr float kOuterLayer = 0.005f;
-constexpr int kFibresPerUndersideFibre = 4;
+constexpr int kFibresPerUndersideFibre = 5;
+constexpr int kFinestRows = 36;
 
-constexpr float kGrooveDepth = 0.008f;
+/// The stray, in metres, that counts as much as a change from belly to tendon in the wrong place.
+constexpr float kColourStray = 0.0065f;
+
+constexpr float kGrooveDepth = 0.009f;
 constexpr float kSideRadius = 0.022f;
 constexpr float kEndRadius = 0.014f;
 constexpr float kTendonThickness = 0.002f;
 constexpr float kSegmentGap = 0.16f;
+
+/// Spreads shares from 0 to 1 so that they crowd at both ends.
+float easedEnds(float share)
+{
+    return (1 - std::cos(std::numbers::pi_v<float> * share)) / 2;
+}
 
 /// Lays one part out as rings of vertices: across its outer side and back along its underside.
 class TissueMesher {
@@ -45,9 +54,12 @@ public:
     /// The stretch of the part between two shares of its length.
     Mesh solid(float from, float to) const
     {
-        Mesh mesh;
-        for (const float share : chooseRows(to - from))
-            addRing(mesh, blend(from, to, share));
+        std::vector<Mesh> rings;
+        for (const float share : evenShares(m_part.segments > 1 ? 1 : kFinestRows))
+            rings.push_back(ringAt(blend(from, to, easedEnds(share))));
+
+        Mesh mesh = rings.front();
+        appendNeededRings(mesh, rings);
         stitch(mesh);
         faceOutwards(mesh);
         mesh.computeNormals();
@@ -62,7 +74,8 @@ private:
 
     void chooseColumns()
     {
-        const int count = std::max(3, int(std::lround(m_loft.widest() / m_fineness.fibreWidth)));
+        const int count =
+            std::max(3, int(std::lround((m_loft.widest() + m_loft.meanWidth()) / 2 / m_fineness.fibreWidth)));
 
         // Closer together towards the edges, where the surface turns away, and the more so the rounder the part.
         const float roundness = std::clamp(2 * m_part.thickness / m_loft.widest(), 0.35f, m_part.draped ? 0.7f : 1.0f);
@@ -71,7 +84,7 @@ private:
             const float chance = float(random() % 100) / 100;
             m_ring.push_back({int(m_across.size()), false});
             m_lightness.push_back(m_across.size() % 2 ? 0.6f + 0.4f * chance : 0.5f * chance);
-            m_across.push_back(blend(share, (1 - std::cos(std::numbers::pi_v<float> * share)) / 2, roundness));
+            m_across.push_back(blend(share, easedEnds(share), roundness));
         }
 
         const int under = std::max(m_part.draped ? 2 : 3, count / kFibresPerUndersideFibre + 1);
@@ -79,19 +92,40 @@ private:
             m_ring.push_back({int(std::lround(float(step * count) / under)), true});
     }
 
-    std::vector<float> chooseRows(float share) const
+    /// How far a ring lies from the straight way between two others, in shape or in colour.
+    float strayOf(const Mesh& ring, const Mesh& before, const Mesh& after) const
     {
-        const float wanted = share * (m_loft.length() / m_fineness.rowLength + m_loft.bend() / m_fineness.rowBend);
-        if (m_part.segments > 1)
-            return evenShares(1);
+        float most = 0;
+        for (size_t i = 0; i < m_ring.size(); ++i) {
+            const QVector3D way = after.positions[i] - before.positions[i];
+            const float share = std::clamp(QVector3D::dotProduct(ring.positions[i] - before.positions[i], way)
+                                               / (way.lengthSquared() + 1e-9f),
+                                           0.0f, 1.0f);
+            const float shape = ring.positions[i].distanceToPoint(before.positions[i] + share * way);
+            const float colour = std::abs(ring.colours[i].y() - blend(before.colours[i], after.colours[i], share).y());
+            const bool isHidden = m_part.draped && m_ring[i].underside;
+            most = std::max(most, std::max(shape, kColourStray * colour) * (isHidden ? 0.5f : 1));
+        }
+        return most;
+    }
 
-        // One more row just inside each end rounds it off.
-        const int count = std::max(2, int(std::lround(wanted)));
-        std::vector<float> rows = evenShares(count);
-        const float inset = std::min(kEndRadius / 2 / m_loft.length(), 0.35f / count);
-        rows.insert(rows.begin() + 1, inset);
-        rows.insert(rows.end() - 1, 1 - inset);
-        return rows;
+    /// Appends the last of the rings, and of those between it and the first as few as keep the shape.
+    void appendNeededRings(Mesh& mesh, std::span<const Mesh> rings) const
+    {
+        size_t worst = 0;
+        float most = m_fineness.tolerance;
+        for (size_t i = 1; i + 1 < rings.size(); ++i) {
+            if (const float stray = strayOf(rings[i], rings.front(), rings.back()); stray > most) {
+                most = stray;
+                worst = i;
+            }
+        }
+        if (worst == 0) {
+            mesh.append(rings.back());
+            return;
+        }
+        appendNeededRings(mesh, rings.first(worst + 1));
+        appendNeededRings(mesh, rings.subspan(worst));
     }
 
     /// 0 in a tendon, rising to 1 over `distance` into the belly.
@@ -154,7 +188,7 @@ private:
         return blend(tendon, belly, flesh) * rim;
     }
 
-    void addRing(Mesh& mesh, float along) const
+    Mesh ringAt(float along) const
     {
         constexpr float kLook = 0.02f;
         const std::vector<Loft::Point> row = m_loft.row(along, m_across);
@@ -162,6 +196,7 @@ private:
         const std::vector<Loft::Point> after = m_loft.row(std::min(along + kLook, 1.0f), m_across);
         const int last = int(row.size()) - 1;
 
+        Mesh mesh;
         for (const Column& column : m_ring) {
             const int i = column.index;
             const QVector3D normal =
@@ -173,6 +208,7 @@ private:
                                                    : freePosition(row[i], normal, column.underside));
             mesh.colours.push_back(colourAt(row[i], column));
         }
+        return mesh;
     }
 
     void stitch(Mesh& mesh) const

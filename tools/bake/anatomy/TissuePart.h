@@ -48,6 +48,9 @@ struct TissuePart {
     /// The way that the flat side of a part with one fibre faces, unless it is draped.
     QVector3D facing{0, 0, 1};
 
+    /// Whether a muscle texture shows it through the shorts too.
+    bool showsOnCloth = true;
+
     /// More than one parts it into a row of solids, like the vertebrae.
     int segments = 1;
 };

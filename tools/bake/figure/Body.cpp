@@ -59,20 +59,28 @@ Body Body::from(const MeshPackage& package)
     return body;
 }
 
-void Body::smoothAround(const QVector3D& place, float radius)
+void Body::smoothAround(const QVector3D& place, float radius, float height)
 {
-    constexpr int kPasses = 60;
-    const std::vector<std::vector<int>> neighbours = skin.neighbours();
+    constexpr int kPasses = 200;
+    const auto shareOfRadius = [&](size_t point) {
+        return onLeft(skin.points[point].position).distanceToPoint(place) / radius;
+    };
     std::vector<size_t> within;
     for (size_t point = 0; point < skin.points.size(); ++point) {
-        const QVector3D position = skin.points[point].position;
-        if (QVector3D(std::abs(position.x()), position.y(), position.z()).distanceToPoint(place) < radius)
+        if (shareOfRadius(point) < 1)
             within.push_back(point);
     }
+
+    const std::vector<std::vector<int>> neighbours = skin.neighbours();
     for (int pass = 0; pass < kPasses; ++pass) {
         for (const size_t point : within)
             skin.points[point].position += skin.pullOn(point, neighbours[point]);
     }
+
+    const std::vector<QVector3D> normals = skin.normals();
+    for (const size_t point : within)
+        skin.points[point].position +=
+            height * std::max(1 - std::pow(shareOfRadius(point), 2.0f), 0.0f) * normals[point];
 }
 
 void Body::settleInto(const Pose& pose)

@@ -8,6 +8,12 @@
 
 namespace zelmora::bake {
 
+/// The body is symmetrical, so whatever is said of its left side holds for the mirror image.
+inline QVector3D onLeft(const QVector3D& place)
+{
+    return {std::abs(place.x()), place.y(), place.z()};
+}
+
 /// The unclothed figure: a closed skin, the skeleton that moves it, and where its eyes sit.
 struct Body {
     Skeleton skeleton;
@@ -18,8 +24,8 @@ struct Body {
     /// foot's toes into one joint, `toes.L` or `toes.R`.
     static Body from(const MeshPackage& package);
 
-    /// Irons the skin flat within `radius` of a place and of its mirror image.
-    void smoothAround(const QVector3D& place, float radius);
+    /// Replaces the skin within `radius` of a place, and of its mirror image, by a smooth dome `height` high.
+    void smoothAround(const QVector3D& place, float radius, float height);
 
     /// Makes `pose` the rest pose.
     void settleInto(const Pose& pose);

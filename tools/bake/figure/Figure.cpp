@@ -13,7 +13,10 @@ namespace {
 /// Skin further than this inside a garment's edge is left out, so it can never show through the cloth.
 constexpr float kHiddenInset = 0.01f;
 
-/// The corner of the texture that the skin leaves free.
+/// The corner of the texture that the skin leaves free, and what is put there.
+constexpr QRectF kSpareCorner{0.8, 0, 0.2, 0.17};
+constexpr QVector2D kTrimUvOrigin{0.82f, 0.06f};
+constexpr float kTrimUvScale = 0.12f;
 constexpr QVector2D kEyeUvs[] = {{0.85f, 0.05f}, {0.94f, 0.05f}};
 constexpr float kEyeUvRadius = 0.04f;
 
@@ -31,6 +34,17 @@ Mesh painted(const Surface& surface, const Colour& colour)
 {
     Mesh mesh = surface.toMesh();
     mesh.paint(colour);
+    return mesh;
+}
+
+/// Cloth shares the texture of the skin beneath. Its edge would be as jagged as the pixels there, so trims cover it.
+Mesh clothOf(const Garment& garment, const Body& body)
+{
+    Mesh mesh = painted(garment.cutFor(body), garment.colour);
+    if (garment.isTrim) {
+        for (QVector2D& uv : mesh.uvs)
+            uv = kTrimUvOrigin + kTrimUvScale * uv;
+    }
     return mesh;
 }
 
@@ -54,7 +68,12 @@ Figure::Figure(Body body, const Colour& skinColour, const std::vector<Garment>& 
     for (size_t side = 0; side < m_body.eyes.size(); ++side)
         m_mesh.append(makeEye(m_body.eyes[side], kEyeUvs[side], kEyeUvRadius));
     for (const Garment& garment : garments)
-        m_mesh.append(painted(garment.cutFor(m_body), garment.colour));
+        m_mesh.append(clothOf(garment, m_body));
+}
+
+bool Figure::takesPaint(const QVector2D& uv)
+{
+    return !kSpareCorner.contains(uv.toPointF());
 }
 
 Mesh Figure::posed(const Pose& pose) const

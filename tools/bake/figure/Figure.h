@@ -30,6 +30,9 @@ public:
 
     static Material material(const QImage& texture);
 
+    /// False for the part of the texture that holds the eyes and the trims of the clothes.
+    static bool takesPaint(const QVector2D& uv);
+
 private:
     Body m_body;
     Mesh m_mesh;

@@ -9,23 +9,31 @@
 namespace zelmora::bake {
 namespace {
 
-constexpr int kStretchingPasses = 10;
+constexpr int kStretchingPasses = 80;
+
+/// Cloth lies in a hollow no deeper than this, in metres between neighbouring points. With no slack it would balloon.
+constexpr float kSlack = 0.0003f;
+
+/// The cloth this near its edge hugs the skin.
+constexpr float kPinnedEdge = 0.008f;
+
+/// The distance over which the skin passes from the trunk to an arm.
+constexpr float kArmFade = 0.1f;
 
 /// How far under the skin a turned-in edge ends, so that no gap shows when the body bends.
 constexpr float kTuck = 0.002f;
 
-/// Lets every inner point rise towards its neighbours but never sink, as cloth does over a hollow.
-void stretch(Surface& cloth)
+/// Lets every covered point rise towards its neighbours but never sink, as cloth does over a hollow.
+void stretch(Surface& cloth, const std::vector<float>& coverage)
 {
-    std::vector<std::vector<int>> neighbours = cloth.neighbours();
-    for (const auto& [from, to] : cloth.border())
-        neighbours[from.point].clear();
-
+    const std::vector<std::vector<int>> neighbours = cloth.neighbours();
     for (int pass = 0; pass < kStretchingPasses; ++pass) {
         const std::vector<QVector3D> normals = cloth.normals();
         for (size_t point = 0; point < normals.size(); ++point) {
+            if (coverage[point] < kPinnedEdge)
+                continue;
             const float rise = QVector3D::dotProduct(cloth.pullOn(point, neighbours[point]), normals[point]);
-            cloth.points[point].position += std::max(rise, 0.0f) / 2 * normals[point];
+            cloth.points[point].position += std::max(rise - kSlack, 0.0f) / 2 * normals[point];
         }
     }
 }
@@ -56,34 +64,49 @@ void turnInEdges(Surface& cloth, float depth)
 
 } // namespace
 
+std::vector<Garment::Edge> Garment::edges(const Skeleton& skeleton) const
+{
+    std::vector<Edge> edges{[this](const Surface::Point& point) { return point.position.y() - bottom; },
+                            [this](const Surface::Point& point) { return top - point.position.y(); }};
+
+    // The hands hang level with the hips, so height alone does not tell arm from trunk.
+    for (const char* shoulder : {"upperarm01.L", "upperarm01.R"}) {
+        edges.push_back([&skeleton, arm = skeleton.indexOf(shoulder)](const Surface::Point& point) {
+            return kArmFade * (0.5f - weightWithin(point.influence, skeleton, arm));
+        });
+    }
+    for (const Opening& opening : openings) {
+        edges.push_back([&opening](const Surface::Point& point) {
+            return (((onLeft(point.position) - opening.centre) / opening.radii).length() - 1) * opening.radii.x();
+        });
+    }
+    return edges;
+}
+
 std::vector<float> Garment::coverage(const Body& body) const
 {
-    // The hands hang level with the hips, so height alone does not tell arm from trunk.
-    constexpr float kArmFade = 0.1f;
-    const int leftArm = body.skeleton.indexOf("upperarm01.L"), rightArm = body.skeleton.indexOf("upperarm01.R");
-
-    std::vector<float> coverage;
-    for (const auto& [position, influence] : body.skin.points) {
-        const float arm =
-            weightWithin(influence, body.skeleton, leftArm) + weightWithin(influence, body.skeleton, rightArm);
-        float inside = std::min({position.y() - bottom, top - position.y(), kArmFade * (0.5f - arm)});
-        const QVector3D onLeft(std::abs(position.x()), position.y(), position.z());
-        for (const auto& [centre, radii] : openings)
-            inside = std::min(inside, (((onLeft - centre) / radii).length() - 1) * radii.x());
-        coverage.push_back(inside);
+    std::vector<float> coverage(body.skin.points.size(), Bounds::kFar);
+    for (const Edge& edge : edges(body.skeleton)) {
+        for (size_t point = 0; point < coverage.size(); ++point)
+            coverage[point] = std::min(coverage[point], edge(body.skin.points[point]));
     }
     return coverage;
 }
 
 Surface Garment::cutFor(const Body& body) const
 {
-    Surface lifted = body.skin;
-    const std::vector<QVector3D> normals = lifted.normals();
+    Surface cloth = body.skin;
+    const std::vector<QVector3D> normals = cloth.normals();
     for (size_t point = 0; point < normals.size(); ++point)
-        lifted.points[point].position += thickness * normals[point];
+        cloth.points[point].position += thickness * normals[point];
+    stretch(cloth, coverage(body));
 
-    Surface cloth = lifted.where(coverage(body));
-    stretch(cloth);
+    // One edge at a time: a band may be narrower than the triangles that it crosses.
+    for (const Edge& edge : edges(body.skeleton)) {
+        std::vector<float> inset(cloth.points.size());
+        std::ranges::transform(cloth.points, inset.begin(), edge);
+        cloth = cloth.where(inset);
+    }
     turnInEdges(cloth, thickness + kTuck);
     return cloth;
 }

@@ -67,7 +67,7 @@ void aimBone(Body& body, const SourceLine& line)
 
 Garment readGarment(const SourceLine& block, const Skeleton& skeleton)
 {
-    Garment garment;
+    Garment garment{.isTrim = block.keyword() == "trim"};
     for (const SourceLine& line : block.children) {
         WordReader words(line);
         if (line.keyword() == "colour") {
@@ -107,14 +107,16 @@ Figure followRecipe(const std::vector<SourceLine>& recipe)
             WordReader words(block);
             const QVector3D place = readPlace(words, body.skeleton);
             words.expect("radius");
-            body.smoothAround(place, words.number());
+            const float radius = words.number();
+            words.expect("dome");
+            body.smoothAround(place, radius, words.number());
         } else if (block.keyword() == "skin") {
             WordReader words(block);
             skinColour = readColour(words);
-        } else if (block.keyword() == "garment") {
+        } else if (block.keyword() == "garment" || block.keyword() == "trim") {
             garments.push_back(readGarment(block, body.skeleton));
         } else {
-            block.fail("expected shape, stance, smooth, skin or garment");
+            block.fail("expected shape, stance, smooth, skin, garment or trim");
         }
     }
     return Figure(std::move(body), skinColour, garments);

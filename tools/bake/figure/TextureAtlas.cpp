@@ -47,7 +47,8 @@ void TextureAtlas::fill(const Mesh& mesh, const std::uint32_t* corners)
                        + third * values[corners[2]];
             };
             m_texelOfPixel[y * m_size + x] = int(m_texels.size());
-            m_texels.push_back({blend(mesh.positions), blend(mesh.normals).normalized(), blend(mesh.colours)});
+            m_texels.push_back({QVector2D(x, y) / m_size, blend(mesh.positions), blend(mesh.normals).normalized(),
+                                blend(mesh.colours)});
         }
     }
 }

@@ -12,6 +12,7 @@ namespace zelmora::bake {
 class TextureAtlas {
 public:
     struct Texel {
+        QVector2D uv;
         QVector3D position;
         QVector3D normal;
         Colour colour;
