@@ -3,33 +3,12 @@
 #include "catalogue/BodyPartTable.h"
 #include "catalogue/ExerciseManager.h"
 #include "catalogue/GymEquipments.h"
+#include "catalogue/Pages.h"
 #include "platform/Language.h"
 #include "training/records/TrainingTime.h"
 
 namespace zelmora {
 namespace {
-
-constexpr auto kPageHead = R"(<!DOCTYPE html>
-<html>
-<head>
-<meta name='viewport' content='width=device-width, initial-scale=1.0'>
-<style type='text/css'>
-body {
-    background-color: rgb(255, 255, 255);
-}
-
-p {
-    color: black;
-}
-
-h4 {
-    text-align: center;
-}
-</style>
-
-</head>
-<body>
-)";
 
 QString listedOnce(QStringList names)
 {
@@ -122,7 +101,7 @@ QString RecommendProgram::GetEquipments() const
 QString RecommendProgram::GetDescriptionHTML() const
 {
     const QStringList facts{GetTime(), GetLevel(), GetBodypartNames(), GetEquipments(), GetRate()};
-    QString page = kPageHead + ("<h4 style='text-align: center'>" + GetName(false) + "</h4>");
+    QString page = htmlPageHead() + "<h4 style='text-align: center'>" + GetName(false) + "</h4>";
     for (const QString& paragraph : GetDescription() + facts)
         page += "<p>" + paragraph + "</p>";
     return page + "\n</body>\n</html>";
