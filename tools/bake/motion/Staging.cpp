@@ -20,6 +20,10 @@ constexpr std::size_t kVertexStride = 7;
 /// The bare ends of a long bar may leave the screen.
 constexpr float kCarriedReach = 0.8f;
 
+// Benches, steps and balls stay above the panel; mats and machines need not.
+constexpr float kLowestFurniture = 0.05f;
+constexpr float kTallestFurniture = 0.95f;
+
 // The scene is moved back from the orbit's centre, sideways and up or down, in steps, at the least cost.
 constexpr float kStep = 0.02f;
 constexpr float kNearest = -0.24f;
@@ -27,8 +31,10 @@ constexpr float kFurthest = 2.5f;
 constexpr float kMostAside = 0.4f;
 constexpr float kMostLift = 0.9f;
 constexpr float kAsideCost = 1;
-constexpr float kLoweringCost = 0.8f;
-constexpr float kRaisingCost = 2.5f; ///< Dearer, since a lying figure is best seen from above.
+constexpr float kLiftCost = 0.8f;
+
+/// Raising gets dearer the further it goes, since a lying figure is best seen from above.
+constexpr float kRaisingCost = 4.5f;
 
 /// A shift is allowed when its dot product with `normal` is at most `limit`.
 struct Bound {
@@ -39,6 +45,7 @@ struct Bound {
 struct Outline {
     std::vector<QVector3D> figure;
     std::vector<QVector3D> carried;
+    std::vector<QVector3D> furniture;
 };
 
 Outline outlineOf(const Clip& clip, const QQuaternion& turn)
@@ -55,6 +62,14 @@ Outline outlineOf(const Clip& clip, const QQuaternion& turn)
             }
         }
     }
+    for (const PlacedPart& placed : clip.frames.front().parts) {
+        const float height = placed.part->mesh.bounds().size().y();
+        if (placed.isCarried || placed.part->mount != Part::Mount::Fixed || height < kLowestFurniture
+            || height > kTallestFurniture)
+            continue;
+        for (const QVector3D& point : placed.part->mesh.positions)
+            outline.furniture.push_back(turn * placed.transform.map(point));
+    }
     return outline;
 }
 
@@ -64,13 +79,14 @@ Camera stageCamera(const CameraRig::ExerciseCamera& exercise, const CameraRig::S
     return {pose.position - CameraRig::kFloorHeight * kAxisY, pose.rotation, pose.framing.fieldOfView};
 }
 
-/// Adds the four planes through the camera and the edges of the free area, each pushed in by the outermost point.
-void addBounds(std::vector<Bound>& bounds, const Viewport& viewport, const Camera& camera,
-               std::span<const QVector3D> points)
+/// The planes through the camera and the right, left, top and bottom edges of the free area, each pushed in by the
+/// outermost point.
+std::vector<Bound> boundsOf(const Viewport& viewport, const Camera& camera, std::span<const QVector3D> points)
 {
     const QPointF centre = QRectF({}, viewport.canvas).center();
     const QRectF area = viewport.freeArea().adjusted(kMargin, kMargin, -kMargin, -kMargin).translated(-centre);
     const float focal = camera.focalLength(viewport.canvas);
+    std::vector<Bound> bounds;
     for (const QVector3D& outward : {QVector3D(focal, 0, area.right()), QVector3D(-focal, 0, -area.left()),
                                      QVector3D(0, focal, -area.top()), QVector3D(0, -focal, area.bottom())}) {
         Bound bound{camera.rotation * outward.normalized(), Bounds::kFar};
@@ -78,6 +94,7 @@ void addBounds(std::vector<Bound>& bounds, const Viewport& viewport, const Camer
             bound.limit = std::min(bound.limit, QVector3D::dotProduct(bound.normal, camera.position - point));
         bounds.push_back(bound);
     }
+    return bounds;
 }
 
 QVector3D cheapestShift(const std::vector<Bound>& bounds, const QVector3D& centring, const QQuaternion& bearing)
@@ -88,8 +105,8 @@ QVector3D cheapestShift(const std::vector<Bound>& bounds, const QVector3D& centr
     for (float back = kNearest; back < std::min(kFurthest, bestCost); back += kStep) {
         for (float lift = -kMostLift; lift < kMostLift; lift += kStep) {
             for (float aside = -kMostAside; aside < kMostAside; aside += kStep) {
-                const float cost =
-                    back + (lift > 0 ? kRaisingCost : -kLoweringCost) * lift + kAsideCost * std::abs(aside);
+                const float cost = back + kLiftCost * std::abs(lift) + (lift > 0 ? kRaisingCost * lift * lift : 0)
+                                   + kAsideCost * std::abs(aside);
                 const QVector3D shift = centring + away * back + kAxisY * lift + right * aside;
                 const auto allows = [&](const Bound& bound) {
                     return QVector3D::dotProduct(bound.normal, shift) <= bound.limit;
@@ -138,9 +155,11 @@ Transform stage(const Clip& clip)
     std::vector<Bound> bounds;
     for (const Viewport& viewport : kViewports) {
         const Camera camera = stageCamera(clip.camera, viewport.screen);
-        addBounds(bounds, viewport, camera, outline.figure);
-        if (viewport.canvas == kViewports[0].canvas)
-            addBounds(bounds, viewport, camera, outline.carried);
+        std::ranges::copy(boundsOf(viewport, camera, outline.figure), std::back_inserter(bounds));
+        if (viewport.canvas == kViewports[0].canvas) {
+            std::ranges::copy(boundsOf(viewport, camera, outline.carried), std::back_inserter(bounds));
+            bounds.push_back(boundsOf(viewport, camera, outline.furniture).back());
+        }
     }
 
     Bounds extent;

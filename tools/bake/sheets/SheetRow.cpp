@@ -33,24 +33,36 @@ QImage textureOf(const Exercise& exercise)
     return QFile::exists(path) ? readImage(path) : QImage();
 }
 
+float differenceBetween(const Clip::Frame& a, const Clip::Frame& b)
+{
+    float sum = 0;
+    for (std::size_t joint = 0; joint < a.posture.frames().size(); ++joint)
+        sum += angleBetween(a.posture.frames()[joint].rotation, b.posture.frames()[joint].rotation);
+    return sum;
+}
+
+/// The icon's key and those that differ most from it and from each other.
+std::vector<float> distinctKeys(const Clip& clip)
+{
+    std::vector<float> chosen{clip.keyTimes[clip.motion.iconKey]};
+    const auto novelty = [&](float time) {
+        float least = Bounds::kFar;
+        for (const float other : chosen)
+            least = std::min(least, differenceBetween(clip.frameAt(time), clip.frameAt(other)));
+        return least;
+    };
+    while (chosen.size() < kMoments)
+        chosen.push_back(std::ranges::max(clip.keyTimes, {}, novelty));
+    std::ranges::sort(chosen);
+    return chosen;
+}
+
 /// The keys, thinned out or filled in between until there are as many as a row shows.
 std::vector<float> momentsOf(const Clip& clip)
 {
     const std::vector<float>& keys = clip.keyTimes;
-    std::vector<float> times;
-    if (keys.size() >= kMoments) {
-        // Every other key of a long loop is often the same resting pose.
-        for (std::size_t key = 0; key < keys.size(); ++key) {
-            if (key == 0 || keys.size() == kMoments || clip.motion.keys[key].name != clip.motion.keys[0].name)
-                times.push_back(keys[key]);
-        }
-        if (times.size() > kMoments)
-            times.erase(times.begin());
-        std::vector<float> chosen;
-        for (std::size_t moment = 0; moment < kMoments; ++moment)
-            chosen.push_back(times[moment * times.size() / kMoments]);
-        return chosen;
-    }
+    if (keys.size() >= kMoments)
+        return keys.size() == kMoments ? keys : distinctKeys(clip);
 
     const auto towards = [&](std::size_t key, float share) {
         return keys[key] - (1 - share) * clip.motion.keys[key].seconds;

@@ -8,6 +8,20 @@
 namespace zelmora::bake {
 namespace {
 
+/// Follows a prop to the one it is placed on, and so on. More steps than there are props must have gone in a circle.
+bool restsOnItself(const Key& key, const PropKey& start)
+{
+    const PropKey* prop = &start;
+    for (std::size_t step = 0; step < key.props.size(); ++step) {
+        const auto carrier = std::ranges::find_if(
+            key.props, [&](const auto& other) { return (prop->place.point + '.').startsWith(other.first + '.'); });
+        if (carrier == key.props.end())
+            return false;
+        prop = &carrier->second;
+    }
+    return true;
+}
+
 class MotionReader {
 public:
     explicit MotionReader(const std::vector<const SourceLine*>& lineage) : m_lineage(lineage), m_block(*lineage.back())
@@ -162,6 +176,10 @@ void MotionReader::checkProps() const
     for (const Key& key : m_motion.keys) {
         if (!std::ranges::equal(key.props, m_motion.keys.front().props, isSameProp))
             m_block.fail("every key must have the same props, and " + key.name + " has not");
+        for (const auto& [name, prop] : key.props) {
+            if (restsOnItself(key, prop))
+                m_block.fail(name + " is placed on itself");
+        }
     }
 }
 

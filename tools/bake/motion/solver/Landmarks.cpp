@@ -14,12 +14,18 @@ struct SkinPoint {
     float halfWidth;
 };
 
+constexpr SkinPoint kBrow{"brow", "head", 0.08f, kAxisZ, 0.05f};
+constexpr SkinPoint kOcciput{"occiput", "head", 0.05f, -kAxisZ, 0.05f};
 constexpr SkinPoint kSkinPoints[] = {
-    {"sacrum", "root", 0, {0, 0, -1}, 0.12f},      {"lap", "root", 0.01f, {0, 0, 1}, 0.12f},
-    {"belly", "spine03", 0.03f, {0, 0, 1}, 0.1f},  {"loin", "spine03", 0, {0, 0, -1}, 0.1f},
-    {"chest", "spine01", 0.01f, {0, 0, 1}, 0.12f}, {"back", "spine01", 0.03f, {0, 0, -1}, 0.12f},
-    {"nape", "spine01", 0.14f, {0, 0, -1}, 0.08f}, {"brow", "head", 0.08f, {0, 0, 1}, 0.05f},
-    {"occiput", "head", 0.05f, {0, 0, -1}, 0.05f},
+    {"sacrum", "root", 0, -kAxisZ, 0.12f},
+    {"lap", "root", 0.01f, kAxisZ, 0.12f},
+    {"belly", "spine03", 0.03f, kAxisZ, 0.1f},
+    {"loin", "spine03", 0, -kAxisZ, 0.1f},
+    {"chest", "spine01", 0.01f, kAxisZ, 0.12f},
+    {"back", "spine01", 0.03f, -kAxisZ, 0.12f},
+    {"nape", "spine01", 0.14f, -kAxisZ, 0.08f},
+    kBrow,
+    kOcciput,
 };
 
 constexpr float kSliceHalfHeight = 0.015f;
@@ -77,7 +83,7 @@ void Landmarks::addTrunk(const Rig& rig)
     add("seat", rig.root, rig.skeleton.positionOf("upperleg01.L") * QVector3D(0, 1, 1) + kSeatFromHips);
 
     const int head = rig.neck.back();
-    const QVector3D skull = (onSkin(rig, kSkinPoints[7]) + onSkin(rig, kSkinPoints[8])) / 2;
+    const QVector3D skull = (onSkin(rig, kBrow) + onSkin(rig, kOcciput)) / 2;
     add("head", head, skull);
     add("crown", head, {0, rig.figure.mesh().bounds().max.y(), skull.z()});
 }

@@ -51,9 +51,6 @@ const Piece& Situation::pieceOf(const QString& prop) const
 Transform Situation::propFrame(const QString& prop) const
 {
     const auto propOf = [&](const Key& key) -> const PropKey& { return key.props.at(prop); };
-    if (propOf(*moment.from).place.point.section('.', 0, 0) == prop)
-        throw BakeError(prop + " is placed on itself");
-
     const QQuaternion axes =
         QQuaternion::slerp(axesOf(propOf(*moment.from).place), axesOf(propOf(*moment.to).place), moment.eased());
     return {moment.mix([&](const Key& key) { return positionOf(propOf(key).place); }),
