@@ -23,7 +23,7 @@ constexpr auto kDescribePage = R"(JSON.stringify({
     width: innerWidth,
     text: document.body ? document.body.innerText : "",
     links: [...document.links].flatMap(link => [...link.getClientRects()].slice(0, 1).map(box =>
-        ({text: link.innerText.trim(), x: box.x, y: box.y, w: box.width, h: box.height})))
+        ({text: link.ariaLabel ?? link.innerText.trim(), x: box.x, y: box.y, w: box.width, h: box.height})))
 }))";
 
 bool isWebPage(const Sight::Item& seen)

@@ -8,6 +8,18 @@ ViewFrame {
     required property WebView view
     // Pages are written for a phone about this many CSS pixels wide.
     readonly property int pageWidth: 400
+    readonly property string phoneStyle: `
+        ::-webkit-scrollbar { width: 5px; height: 5px; }
+        ::-webkit-scrollbar-thumb { border-radius: 3px; background: rgba(0, 0, 0, 0.2); }`
+    // Pages built in code carry hardly any style of their own. :where() lets what they do carry win.
+    readonly property string textStyle: `
+        :where(body) { margin: 15px 15px 24px; font: 15px/1.55 Inter, "Noto Sans CJK SC", sans-serif; }
+        :where(h4) { margin: 20px 0 6px; font-size: 16px; }
+        :where(h4:first-child) { margin-top: 0; }
+        :where(p) { margin: 0 0 8px; }
+        :where(a) { display: inline-block; margin: 2px 0; padding: 3px 9px; border-radius: 15px; }
+        :where(a) { background: #fdf3dd; color: #8a5a00; text-decoration: none; }
+        :where(a:empty) { display: none; }`
 
     Rectangle {
         anchors.bottom: parent.bottom
@@ -41,6 +53,17 @@ ViewFrame {
                 zoomFactor = width / root.pageWidth
             }
 
+            function addStyle(css: string) {
+                userScripts.collection = [{
+                    name: "style",
+                    injectionPoint: WebEngineScript.DocumentCreation,
+                    worldId: WebEngineScript.ApplicationWorld,
+                    sourceCode: `const sheet = new CSSStyleSheet();
+                                 sheet.replaceSync(${JSON.stringify(css)});
+                                 document.adoptedStyleSheets = [sheet];`
+                }]
+            }
+
             onWidthChanged: fitZoom()
             onLoadingChanged: load => {
                 fitZoom()
@@ -52,6 +75,7 @@ ViewFrame {
             onContextMenuRequested: request => request.accepted = true
             Component.onCompleted: {
                 root.view.loading = true
+                addStyle(root.phoneStyle + (root.view.html !== "" ? root.textStyle : ""))
                 if (root.view.html !== "")
                     loadHtml(root.view.html, root.view.url)
                 else
