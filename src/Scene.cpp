@@ -17,6 +17,7 @@
 #include "explore/human/AnimationManager.h"
 #include "explore/muscles/Musculo.h"
 #include "explore/panel/ExercisePanel.h"
+#include "training/player/WorkoutPlansView.h"
 
 namespace zelmora {
 
@@ -78,6 +79,7 @@ void Scene::placeLists()
 
 void Scene::placeTraining()
 {
+    m_objects.workoutPlansView = m_canvas.add<WorkoutPlansView>();
     // JOIN(routines, player)
     m_canvas.add<YearListView>();
 }

@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "platform/process/Services.h"
 #include "platform/web/WebView.h"
+#include "training/player/WorkoutPlansView.h"
 
 #include <utility>
 
@@ -16,8 +17,7 @@ namespace zelmora {
 namespace {
 
 // A docked page reaches 400 units above the workout player's panel.
-constexpr double kPlayerPanelHeight = 800;
-constexpr double kDockedHeight = kPlayerPanelHeight + 400;
+constexpr double kDockedHeight = WorkoutPlansView::kPanelHeight + 400;
 
 void searchTheWeb(const QString& text)
 {

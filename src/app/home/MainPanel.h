@@ -7,8 +7,13 @@
 #include "platform/ui/controls/InputField.h"
 
 #include <array>
+#include <vector>
 
 namespace zelmora {
+
+class WorkoutRoutineModel;
+struct WorkoutPlan;
+struct WorkoutPlanActionItemModel;
 
 /// The home page. It also switches the dock's pages and asks before the back key leaves the app.
 class MainPanel : public PageView {
@@ -71,6 +76,14 @@ public:
     void onDockerExerciseButtonClick(bool shakeButton);
     void onDockerMuscleButton(bool shakeButton);
     void onDockerAccountClick(bool shakeButton);
+
+    // WorkoutStart.cpp. False means that there is nothing to train and that the player has not opened.
+
+    /// Starts one training day of a routine of the user's; `routineIndex` counts from 1.
+    bool StartWorkoutRoutine(const WorkoutRoutineModel& routineModel, int routineIndex);
+    /// Opens the workout player. Build the items with WorkoutPlanActionItemModel::fromCatalogue(); without any, the
+    /// user is told that the start has failed.
+    bool showWorkoutPlan(WorkoutPlan workoutPlan, std::vector<WorkoutPlanActionItemModel> items);
 
 private:
     void Start() override;

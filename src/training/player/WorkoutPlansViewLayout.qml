@@ -1,0 +1,6 @@
+import QtQuick
+import Zelmora
+
+ViewFrame {
+    required property WorkoutPlansView view
+}
