@@ -54,7 +54,8 @@ ViewFrame {
             }
 
             function addStyle(css: string) {
-                userScripts.collection = [{
+                // Qt 6.4 does not describe the type of userScripts.
+                userScripts.collection = [{ // qmllint disable
                     name: "style",
                     injectionPoint: WebEngineScript.DocumentCreation,
                     worldId: WebEngineScript.ApplicationWorld,
