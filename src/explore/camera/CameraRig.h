@@ -7,7 +7,8 @@
 /// Everything is in scene space: metres, y up, the figure facing +z, a camera looking along its own -z.
 namespace zelmora::CameraRig {
 
-/// How far the stage lifts the models, whose files have the floor at y = 0.
+/// How far the stage lifts the models, whose files have the floor at y = 0. A clip may move its whole scene to keep
+/// clear of the panels; its controller's node "Floor" says where its floor, and so its shadow, has gone.
 inline constexpr float kFloorHeight = 0.22f;
 
 inline constexpr float kDistance = 2.5f;
