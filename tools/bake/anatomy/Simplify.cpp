@@ -15,9 +15,9 @@ Mesh simplified(const Surface& surface, int triangles)
 
     std::vector<QVector3D>& positions = mesh.positions;
     std::vector<std::uint32_t>& indices = mesh.indices;
-    indices.resize(meshopt_simplify(indices.data(), indices.data(), indices.size(), &positions.front()[0],
-                                    positions.size(), sizeof(QVector3D), 3 * triangles, kAnyError,
-                                    meshopt_SimplifyLockBorder));
+    indices.resize(meshopt_simplify(
+        indices.data(), indices.data(), indices.size(), &positions.front()[0], positions.size(), sizeof(QVector3D),
+        std::min<std::size_t>(3 * triangles, indices.size()), kAnyError, meshopt_SimplifyLockBorder));
     positions.resize(meshopt_optimizeVertexFetch(positions.data(), indices.data(), indices.size(), positions.data(),
                                                  positions.size(), sizeof(QVector3D)));
     mesh.computeNormals();
