@@ -4,15 +4,18 @@
 
 namespace zelmora {
 
-// JOIN(stage): a seed holding only what the shell uses.
+class RecyclingList;
+
+/// The stage's camera: one finger orbits it, two zoom it, and the app moves it between its poses.
 class CameraMovement : public Component {
-    Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("Views belong to the scene.")
 public:
     using Component::Component;
 
+    /// Switches orbit and zoom off.
     bool stopCameraMove = false;
+
+    /// Keeps the camera from turning under a finger that drags this list.
+    static void stopWhileDragged(RecyclingList* list);
 
     void resetCamera() {}
     void setCameraPosCenter() {}

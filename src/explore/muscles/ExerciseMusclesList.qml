@@ -1,0 +1,7 @@
+import QtQuick
+import Zelmora
+
+// The skin of an ExerciseMusclesScrollListView: a strip of tiles.
+RowList {
+    width: 240
+}
