@@ -108,18 +108,24 @@ void drawPulledApart(const QString& name)
 QImage drawOnGhost(const Mesh& muscle, const Anatomy& anatomy)
 {
     constexpr float kSurroundings = 0.1f;
+    constexpr float kGhostClearance = 0.003f;
     QVector3D outward;
     for (const QVector3D& position : muscle.positions)
         outward += anatomy.skin.outwardAt(position);
     const float yaw = qRadiansToDegrees(std::atan2(std::max(outward.x(), 0.0f) / 2, outward.z()));
+    const bool facesDown = outward.normalized().y() < -0.5f;
+    const float pitch = facesDown ? 50 : 8;
 
     std::vector<QVector3D> framed = muscle.positions;
     for (const float way : {-kSurroundings, kSurroundings})
         framed.push_back(muscle.bounds().centre() + QVector3D(0, way, 0));
 
-    const Scene scene{{muscle, muscleMaterial()},
-                      {anatomy.figure.body().skin.toMesh(), {.colour = {0.4f, 0.45f, 0.5f}}, 0.2f}};
-    return render(scene, Camera::framing(framed, yaw, 8, kMuscleTile, 0.75f),
+    // A little larger than the skin, which the outer muscles touch.
+    Mesh ghost = anatomy.figure.body().skin.toMesh();
+    for (size_t vertex = 0; vertex < ghost.positions.size(); ++vertex)
+        ghost.positions[vertex] += kGhostClearance * ghost.normals[vertex];
+    const Scene scene{{muscle, muscleMaterial()}, {ghost, {.colour = {0.4f, 0.45f, 0.5f}}, 0.2f}};
+    return render(scene, Camera::framing(framed, yaw, pitch, kMuscleTile, 0.75f),
                   {.size = kMuscleTile, .shadows = false, .floorShadow = false});
 }
 

@@ -118,7 +118,8 @@ std::vector<Loft::Point> Loft::row(float along, std::span<const float> across) c
     for (Point& point : row) {
         point.width = width;
         point.fromSide = std::min(point.fromSide, width - point.fromSide);
-        point.flesh -= std::min(width / 2, kBellyRounding) * (1 - roundedEdge(point.fromSide, width / 2));
+        point.flesh -=
+            std::min({width / 2, m_length / 12, kBellyRounding}) * (1 - roundedEdge(point.fromSide, width / 2));
     }
     return row;
 }

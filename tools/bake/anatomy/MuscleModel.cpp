@@ -21,16 +21,20 @@ bool liesOnMidline(const Mesh& mesh)
     return std::abs(mesh.bounds().centre().x()) < kTolerance;
 }
 
-/// Closes the cut with a fan.
-void capCut(Surface& surface)
+/// A flat fan that closes the cut.
+Mesh makeCap(const Surface& surface, const QVector3D& normal)
 {
     const auto border = surface.border();
-    const int hub = int(surface.points.size());
-    surface.points.emplace_back();
+    Mesh cap{.positions = {QVector3D()}};
     for (const auto& [from, to] : border) {
-        surface.points[hub].position += surface.points[from.point].position / float(border.size());
-        surface.triangles.push_back({to, from, Surface::Corner{hub}});
+        const auto first = std::uint32_t(cap.positions.size());
+        cap.positions.front() += surface.points[from.point].position / float(border.size());
+        cap.positions.push_back(surface.points[to.point].position);
+        cap.positions.push_back(surface.points[from.point].position);
+        cap.addTriangle(first, first + 1, 0);
     }
+    cap.normals.assign(cap.positions.size(), normal);
+    return cap;
 }
 
 Mesh makeExtremityMesh(const Extremity& extremity, const Body& body)
@@ -40,10 +44,10 @@ Mesh makeExtremityMesh(const Extremity& extremity, const Body& body)
         const bool hangsFromJoint = weightWithin(influence, body.skeleton, extremity.joint) > 0.1f;
         field.push_back(hangsFromJoint ? position.distanceToPlane(extremity.cut, extremity.direction) : -1);
     }
-    Surface surface = body.skin.where(field);
-    capCut(surface);
+    const Surface surface = body.skin.where(field);
 
     Mesh mesh = simplified(surface, extremity.triangles);
+    mesh.append(makeCap(surface, -extremity.direction));
     if (body.skeleton.isWithin(body.skeleton.indexOf("head"), extremity.joint)) {
         for (const Surface::Point& eye : body.eyes)
             mesh.append(makeSphere(kEyeRadius, 10).transformed({.translation = eye.position}));

@@ -19,15 +19,18 @@ struct Fineness {
     float fibreWidth;
     float tolerance; ///< How far the surface may stray where a ring is left out.
 };
-constexpr Fineness kOuterMuscle{0.0076f, 0.0026f};
-constexpr Fineness kInnerMuscle{0.0125f, 0.0038f};
+constexpr Fineness kOuterMuscle{0.0078f, 0.0028f};
+constexpr Fineness kInnerMuscle{0.013f, 0.004f};
 constexpr Fineness kBone{0.02f, 0.0036f};
 constexpr float kOuterLayer = 0.005f;
 constexpr int kFibresPerUndersideFibre = 5;
 constexpr int kFinestRows = 36;
 
-/// The stray, in metres, that counts as much as a change from belly to tendon in the wrong place.
-constexpr float kColourStray = 0.0065f;
+/// How far a colour may stray where a ring is left out; belly and tendon differ by about 0.7.
+constexpr float kColourTolerance = 0.35f;
+
+/// A small part is seen larger when it is shown alone, so it may stray by no more than this share of its length.
+constexpr float kToleranceByLength = 0.035f;
 
 constexpr float kGrooveDepth = 0.009f;
 constexpr float kSideRadius = 0.022f;
@@ -48,6 +51,7 @@ public:
     {
         const bool isOuter = part.draped && part.depth < kOuterLayer && part.tissue == Tissue::Muscle;
         m_fineness = part.tissue == Tissue::Bone ? kBone : isOuter ? kOuterMuscle : kInnerMuscle;
+        m_fineness.tolerance = std::min(m_fineness.tolerance, kToleranceByLength * m_loft.length());
         chooseColumns();
     }
 
@@ -92,7 +96,7 @@ private:
             m_ring.push_back({int(std::lround(float(step * count) / under)), true});
     }
 
-    /// How far a ring lies from the straight way between two others, in shape or in colour.
+    /// How far a ring lies from the straight way between two others, in shape or in colour; 1 is the most allowed.
     float strayOf(const Mesh& ring, const Mesh& before, const Mesh& after) const
     {
         float most = 0;
@@ -104,7 +108,8 @@ private:
             const float shape = ring.positions[i].distanceToPoint(before.positions[i] + share * way);
             const float colour = std::abs(ring.colours[i].y() - blend(before.colours[i], after.colours[i], share).y());
             const bool isHidden = m_part.draped && m_ring[i].underside;
-            most = std::max(most, std::max(shape, kColourStray * colour) * (isHidden ? 0.5f : 1));
+            most = std::max(most,
+                            std::max(shape / m_fineness.tolerance, colour / kColourTolerance) * (isHidden ? 0.5f : 1));
         }
         return most;
     }
@@ -113,7 +118,7 @@ private:
     void appendNeededRings(Mesh& mesh, std::span<const Mesh> rings) const
     {
         size_t worst = 0;
-        float most = m_fineness.tolerance;
+        float most = 1;
         for (size_t i = 1; i + 1 < rings.size(); ++i) {
             if (const float stray = strayOf(rings[i], rings.front(), rings.back()); stray > most) {
                 most = stray;
@@ -132,7 +137,7 @@ private:
     float fleshiness(const Loft::Point& point, float distance) const
     {
         if (m_part.tissue == Tissue::Muscle)
-            return smoothStep(-0.008f, distance, point.flesh);
+            return smoothStep(-0.008f, std::min(distance, m_loft.length() / 5), point.flesh);
         return m_part.tissue == Tissue::Bone ? 1 : 0;
     }
 
