@@ -2,6 +2,13 @@
 
 #include "account/AccountView.h"
 #include "account/AccountViewEN.h"
+#include "account/AppFeedbackView.h"
+#include "account/login/LoginView.h"
+#include "account/login/SignInWithAppleManager.h"
+#include "account/login/WeChatManager.h"
+#include "account/settings/AboutUsView.h"
+#include "account/settings/PrivacyPolicyAlert.h"
+#include "account/settings/SettingsView.h"
 #include "app/ButtonManager.h"
 #include "app/FitnessApplication.h"
 #include "app/dialogs/InputFieldChangeModalView.h"
@@ -17,6 +24,7 @@
 #include "explore/human/AnimationManager.h"
 #include "explore/muscles/Musculo.h"
 #include "explore/panel/ExercisePanel.h"
+#include "platform/signin/LocalStandIn.h"
 #include "training/player/WorkoutPlansView.h"
 
 namespace zelmora {
@@ -91,7 +99,18 @@ void Scene::placeHistory()
 
 void Scene::placeAccountScreens()
 {
-    // JOIN(accounts)
+    m_objects.settingsView = m_canvas.add<SettingsView>();
+    m_objects.aboutUsView = m_canvas.add<AboutUsView>();
+    m_objects.appFeedbackView = m_canvas.add<AppFeedbackView>();
+    m_objects.loginView = m_canvas.add<LoginView>();
+    m_objects.PrivacyPolicyAlertCN = m_canvas.add<PrivacyPolicyAlert>();
+    m_objects.PrivacyPolicyAlertCN->writeInChinese();
+    m_objects.PrivacyPolicyAlertEN = m_canvas.add<PrivacyPolicyAlert>();
+    m_objects.PrivacyPolicyAlertEN->writeInEnglish();
+
+    LocalStandIn* standIn = Settings::current().usesLocalServer() ? m_canvas.add<LocalStandIn>() : nullptr;
+    m_objects.weChatManager = new WeChatManager(standIn, &m_root);
+    m_objects.signInWithAppleManager = new SignInWithAppleManager(standIn, &m_root);
 }
 
 void Scene::placeAlerts()

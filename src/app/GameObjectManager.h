@@ -2,22 +2,27 @@
 
 namespace zelmora {
 
+class AboutUsView;
 class AccountView;
 class AccountViewEN;
+class AppFeedbackView;
 class Canvas;
 class DislikeReasonView;
 class ExercisePanel;
 class InputFieldChangeModalView;
 class LoadingSpinner;
 class LocalRemoteDBManager;
+class LoginView;
 class ModalWindows;
 class MyFavoriteMoreOptionsView;
+class PrivacyPolicyAlert;
 class RecommendProgramDetailsView;
 class RoutineDoneExerciseDetailDataView;
 class RoutineHistoryDetailDataView;
 class RoutineHistoryExerciseDetailDataView;
 class RoutineReview;
 class SettingsView;
+class SignInWithAppleManager;
 class Toast;
 class WeChatManager;
 class WorkoutPlansView;
@@ -54,7 +59,13 @@ struct GameObjectManager {
     AccountView* accountView = nullptr;
     AccountViewEN* accountViewEN = nullptr;
     SettingsView* settingsView = nullptr;
+    AboutUsView* aboutUsView = nullptr;
+    AppFeedbackView* appFeedbackView = nullptr;
+    LoginView* loginView = nullptr;
+    PrivacyPolicyAlert* PrivacyPolicyAlertCN = nullptr;
+    PrivacyPolicyAlert* PrivacyPolicyAlertEN = nullptr;
     WeChatManager* weChatManager = nullptr;
+    SignInWithAppleManager* signInWithAppleManager = nullptr;
 };
 
 } // namespace zelmora

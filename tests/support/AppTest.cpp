@@ -46,6 +46,9 @@ AppTest::AppTest() : m_server(std::make_unique<LocalServer>(m_dataDir.filePath("
     qputenv("ZELMORA_SERVER_URL", address);
     qputenv("ZELMORA_GEOIP_URL", address + "/geoip");
     qputenv("ZELMORA_WECHAT_URL", address);
+    qputenv("ZELMORA_API_KEY", "api-key-of-the-tests");
+    qputenv("ZELMORA_WECHAT_APP_ID", "wx-app-of-the-tests");
+    qputenv("ZELMORA_WECHAT_SECRET", "wechat-secret&of=the+tests");
     setLanguage(Language::English);
     setPlatform(Platform::OSXEditor);
 }

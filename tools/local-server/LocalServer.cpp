@@ -60,7 +60,8 @@ QUrl LocalServer::listen(quint16 port)
     const quint16 boundPort = m_http->listen(QHostAddress::LocalHost, port);
     if (boundPort == 0)
         throw Failure(concatenated("Cannot listen on port ", port));
-    return QUrl(concatenated("http://127.0.0.1:", boundPort));
+    m_address = concatenated("http://127.0.0.1:", boundPort);
+    return m_address;
 }
 
 QList<LocalServer::Request> LocalServer::requests(const QString& action) const

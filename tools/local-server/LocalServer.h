@@ -40,6 +40,7 @@ public:
 
     /// Returns the base address. Port 0 picks a free one; a port that is taken throws a Failure.
     QUrl listen(quint16 port = 0);
+    const QUrl& address() const { return m_address; }
     /// Also set by POST /mood with a body such as {"mood":"Failing"}.
     void setMood(Mood mood) { m_mood = mood; }
 
@@ -69,6 +70,7 @@ private:
     /// By route, such as "GET /geoip".
     std::map<QString, Handler> m_handlers;
     QList<Request> m_requests;
+    QUrl m_address;
     Mood m_mood = Mood::Working;
     std::unique_ptr<QHttpServer> m_http;
 };

@@ -11,13 +11,6 @@ DialogFrame {
     cancel: view.cancelButton
     cancelText: view.cancelButtonText
 
-    LabelText {
-        width: root.innerWidth
-        control: root.view.modalWindowTitle
-        size: Theme.headingSize
-        weight: Font.DemiBold
-        wrapMode: Text.Wrap
-        horizontalAlignment: Text.AlignHCenter
-    }
+    DialogTitle { control: root.view.modalWindowTitle }
     TextBox { width: root.innerWidth; height: Theme.rowHeight; control: root.view.inputField; size: Theme.headingSize }
 }

@@ -11,14 +11,7 @@ DialogFrame {
     cancel: view.cancelButton
     cancelText: view.cancelButtonText
 
-    LabelText {
-        width: root.innerWidth
-        control: root.view.title
-        size: Theme.headingSize
-        weight: Font.DemiBold
-        wrapMode: Text.Wrap
-        horizontalAlignment: Text.AlignHCenter
-    }
+    DialogTitle { control: root.view.title }
     LabelText {
         width: root.innerWidth
         control: root.view.contentText

@@ -8,7 +8,7 @@ TapArea {
     property string glyph
     property Label value
     property bool chevron: true
-    property bool divider: true
+    property bool divider: !Positioner.isLastItem
     property color ink: Theme.ink
 
     implicitWidth: parent ? parent.width : 0
