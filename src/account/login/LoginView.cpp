@@ -73,7 +73,7 @@ void LoginView::finishLogin(std::optional<User> user)
     } else {
         failLogin();
     }
-    App::gameObjectManager->exercisePanel->UpdateLikeDisableFavoriteStatus();
+    // JOIN(lead): App::gameObjectManager->exercisePanel->UpdateLikeDisableFavoriteStatus();
 }
 
 void LoginView::failLogin(const QString& message)
