@@ -1,7 +1,7 @@
 #include "anatomy/MuscleModel.h"
 
+#include "anatomy/RingSolid.h"
 #include "anatomy/Sighting.h"
-#include "anatomy/TissueMesh.h"
 #include "catalogue/data/Tables.h"
 #include "explore/camera/CameraRig.h"
 

@@ -2,6 +2,7 @@
 
 #include "anatomy/Easing.h"
 #include "anatomy/Loft.h"
+#include "anatomy/RingSolid.h"
 
 #include <numbers>
 #include <random>
@@ -17,7 +18,7 @@ constexpr QRgb kLightTendon = 0xF3EDE4;
 /// How finely a part is divided. The triangles go where they are seen: on the outer side of the outer muscles.
 struct Fineness {
     float fibreWidth;
-    float tolerance; ///< How far the surface may stray where a ring is left out.
+    float tolerance;
 };
 constexpr Fineness kOuterMuscle{0.0078f, 0.0028f};
 constexpr Fineness kInnerMuscle{0.013f, 0.004f};
@@ -25,9 +26,6 @@ constexpr Fineness kBone{0.02f, 0.0036f};
 constexpr float kOuterLayer = 0.005f;
 constexpr int kFibresPerUndersideFibre = 5;
 constexpr int kFinestRows = 36;
-
-/// How far a colour may stray where a ring is left out; belly and tendon differ by about 0.7.
-constexpr float kColourTolerance = 0.35f;
 
 /// A small part is seen larger when it is shown alone, so it may stray by no more than this share of its length.
 constexpr float kToleranceByLength = 0.035f;
@@ -61,21 +59,10 @@ public:
         std::vector<Mesh> rings;
         for (const float share : evenShares(m_part.segments > 1 ? 1 : kFinestRows))
             rings.push_back(ringAt(blend(from, to, easedEnds(share))));
-
-        Mesh mesh = rings.front();
-        appendNeededRings(mesh, rings);
-        stitch(mesh);
-        faceOutwards(mesh);
-        mesh.computeNormals();
-        return mesh;
+        return joinRings(rings, m_ring);
     }
 
 private:
-    struct Column {
-        int index;
-        bool underside;
-    };
-
     void chooseColumns()
     {
         const int count =
@@ -86,51 +73,15 @@ private:
         std::minstd_rand random(count + int(1e4f * m_loft.length()));
         for (const float share : evenShares(count)) {
             const float chance = float(random() % 100) / 100;
-            m_ring.push_back({int(m_across.size()), false});
+            m_ring.push_back({int(m_across.size()), false, m_fineness.tolerance});
             m_lightness.push_back(m_across.size() % 2 ? 0.6f + 0.4f * chance : 0.5f * chance);
             m_across.push_back(blend(share, easedEnds(share), roundness));
         }
 
         const int under = std::max(m_part.draped ? 2 : 3, count / kFibresPerUndersideFibre + 1);
         for (int step = under - 1; step > 0; --step)
-            m_ring.push_back({int(std::lround(float(step * count) / under)), true});
-    }
-
-    /// How far a ring lies from the straight way between two others, in shape or in colour; 1 is the most allowed.
-    float strayOf(const Mesh& ring, const Mesh& before, const Mesh& after) const
-    {
-        float most = 0;
-        for (size_t i = 0; i < m_ring.size(); ++i) {
-            const QVector3D way = after.positions[i] - before.positions[i];
-            const float share = std::clamp(QVector3D::dotProduct(ring.positions[i] - before.positions[i], way)
-                                               / (way.lengthSquared() + 1e-9f),
-                                           0.0f, 1.0f);
-            const float shape = ring.positions[i].distanceToPoint(before.positions[i] + share * way);
-            const float colour = std::abs(ring.colours[i].y() - blend(before.colours[i], after.colours[i], share).y());
-            const bool isHidden = m_part.draped && m_ring[i].underside;
-            most = std::max(most,
-                            std::max(shape / m_fineness.tolerance, colour / kColourTolerance) * (isHidden ? 0.5f : 1));
-        }
-        return most;
-    }
-
-    /// Appends the last of the rings, and of those between it and the first as few as keep the shape.
-    void appendNeededRings(Mesh& mesh, std::span<const Mesh> rings) const
-    {
-        size_t worst = 0;
-        float most = 1;
-        for (size_t i = 1; i + 1 < rings.size(); ++i) {
-            if (const float stray = strayOf(rings[i], rings.front(), rings.back()); stray > most) {
-                most = stray;
-                worst = i;
-            }
-        }
-        if (worst == 0) {
-            mesh.append(rings.back());
-            return;
-        }
-        appendNeededRings(mesh, rings.first(worst + 1));
-        appendNeededRings(mesh, rings.subspan(worst));
+            m_ring.push_back(
+                {int(std::lround(float(step * count) / under)), true, (m_part.draped ? 2 : 1) * m_fineness.tolerance});
     }
 
     /// 0 in a tendon, rising to 1 over `distance` into the belly.
@@ -177,11 +128,11 @@ private:
         return m_skin.sunk(position, std::max(m_part.depth - m_skin.depthAt(position), 0.0f));
     }
 
-    Colour colourAt(const Loft::Point& point, const Column& column) const
+    Colour colourAt(const Loft::Point& point, const RingVertex& vertex) const
     {
         if (m_part.tissue == Tissue::Bone)
             return srgb(kBoneColour);
-        const float lightness = m_lightness[column.index];
+        const float lightness = m_lightness[vertex.column];
         const Colour tendon = blend(srgb(kDarkTendon), srgb(kLightTendon), lightness);
         const Colour belly = blend(srgb(kDarkFibre), srgb(kLightFibre), lightness);
 
@@ -189,7 +140,7 @@ private:
         Loft::Point feathered = point;
         feathered.flesh += 0.014f * (0.6f - lightness);
         const float flesh = std::sqrt(fleshiness(feathered, 0.012f));
-        const float rim = column.underside ? 0.75f : blend(blend(0.75f, 0.42f, flesh), 1.0f, crown(point));
+        const float rim = vertex.underside ? 0.75f : blend(blend(0.75f, 0.42f, flesh), 1.0f, crown(point));
         return blend(tendon, belly, flesh) * rim;
     }
 
@@ -202,50 +153,18 @@ private:
         const int last = int(row.size()) - 1;
 
         Mesh mesh;
-        for (const Column& column : m_ring) {
-            const int i = column.index;
+        for (const RingVertex& vertex : m_ring) {
+            const int i = vertex.column;
             const QVector3D normal =
                 QVector3D::crossProduct(
                     (row[std::min(i + 1, last)].position - row[std::max(i - 1, 0)].position).normalized(),
                     (after[i].position - before[i].position).normalized())
                     .normalized();
-            mesh.positions.push_back(m_part.draped ? drapedPosition(row[i], column.underside)
-                                                   : freePosition(row[i], normal, column.underside));
-            mesh.colours.push_back(colourAt(row[i], column));
+            mesh.positions.push_back(m_part.draped ? drapedPosition(row[i], vertex.underside)
+                                                   : freePosition(row[i], normal, vertex.underside));
+            mesh.colours.push_back(colourAt(row[i], vertex));
         }
         return mesh;
-    }
-
-    void stitch(Mesh& mesh) const
-    {
-        const auto size = std::uint32_t(m_ring.size()), lastRing = std::uint32_t(mesh.positions.size()) - size;
-        for (std::uint32_t vertex = 0; vertex < lastRing; ++vertex) {
-            const std::uint32_t next = vertex - vertex % size + (vertex + 1) % size;
-            mesh.addQuad(vertex, next, next + size, vertex + size);
-        }
-
-        // Each end is zipped shut from one edge to the other, along the outer side and the underside at once.
-        std::uint32_t outer = 1, under = size - 1;
-        const auto close = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
-            mesh.addTriangle(c, b, a);
-            mesh.addTriangle(lastRing + a, lastRing + b, lastRing + c);
-        };
-        close(under, 0, outer);
-        while (outer + 1 < under) {
-            if (m_ring[outer + 1].index <= m_ring[under - 1].index) {
-                close(under, outer, outer + 1);
-                ++outer;
-            } else {
-                close(under - 1, under, outer);
-                --under;
-            }
-        }
-    }
-
-    static void faceOutwards(Mesh& mesh)
-    {
-        if (volumeOf(mesh) < 0)
-            std::ranges::reverse(mesh.indices);
     }
 
     const TissuePart& m_part;
@@ -254,21 +173,10 @@ private:
     Fineness m_fineness;
     std::vector<float> m_across;
     std::vector<float> m_lightness;
-    std::vector<Column> m_ring;
+    std::vector<RingVertex> m_ring;
 };
 
 } // namespace
-
-float volumeOf(const Mesh& solid)
-{
-    const QVector3D apex = solid.positions.front();
-    float volume = 0;
-    for (size_t i = 0; i < solid.indices.size(); i += 3) {
-        const auto corner = [&](int which) { return solid.positions[solid.indices[i + which]] - apex; };
-        volume += QVector3D::dotProduct(corner(0), QVector3D::crossProduct(corner(1), corner(2))) / 6;
-    }
-    return volume;
-}
 
 Mesh makeTissueMesh(const TissuePart& part, const SkinField& skin)
 {

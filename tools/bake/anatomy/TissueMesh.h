@@ -12,7 +12,4 @@ inline constexpr QRgb kBoneColour = 0xE4DBC8;
 /// show their direction.
 Mesh makeTissueMesh(const TissuePart& part, const SkinField& skin);
 
-/// In cubic metres; negative if the triangles face inwards.
-float volumeOf(const Mesh& solid);
-
 } // namespace zelmora::bake
