@@ -22,10 +22,17 @@
 #include "app/speech/SpeakerManager.h"
 #include "explore/camera/CameraMovement.h"
 #include "explore/human/AnimationManager.h"
+#include "explore/lists/BodyPartsListView.h"
+#include "explore/lists/ExerciseListView.h"
+#include "explore/lists/columns/BodyPartAndExerciseListView.h"
+#include "explore/marks/DislikeReasonView.h"
+#include "explore/marks/MyFavoriteMoreOptionsView.h"
 #include "explore/muscles/Musculo.h"
 #include "explore/panel/ExercisePanel.h"
+#include "explore/search/SearchResultView.h"
 #include "platform/signin/LocalStandIn.h"
 #include "training/player/WorkoutPlansView.h"
+#include "training/routines/RoutineDetailView.h"
 
 namespace zelmora {
 
@@ -37,6 +44,7 @@ Scene::Scene(QSize windowSize) : m_canvas(windowSize), m_services(m_canvas.windo
     placeDockPages();
     placeLists();
     placeTraining();
+    placeTwoColumnPage();
     placeHistory();
     placeAccountScreens();
     placeAlerts();
@@ -82,14 +90,29 @@ void Scene::placeDockPages()
 
 void Scene::placeLists()
 {
-    // JOIN(browsing, muscles)
+    // JOIN(muscles): the muscle list and the equipment list, beneath the exercise list.
+    m_lists.bodyPartsListViewParent = m_lists.bodyPartsListView = m_canvas.add<BodyPartsListView>();
+    m_lists.exerciseListViewParent = m_lists.exerciseListView = m_canvas.add<ExerciseListView>();
+    App::searchResultView = m_canvas.add<SearchResultView>();
+    m_objects.myFavoriteMoreOptionsView = m_canvas.add<MyFavoriteMoreOptionsView>();
+    m_objects.dislikeReasonView = m_canvas.add<DislikeReasonView>();
 }
 
 void Scene::placeTraining()
 {
     m_objects.workoutPlansView = m_canvas.add<WorkoutPlansView>();
     // JOIN(routines, player)
+    App::routineDetailView = m_canvas.add<RoutineDetailView>();
     m_canvas.add<YearListView>();
+}
+
+/// Above the routines, whose days it edits.
+void Scene::placeTwoColumnPage()
+{
+    auto* page = m_canvas.add<BodyPartAndExerciseListView>();
+    m_lists.bodyPartAndExerciseListViewParent = page;
+    m_lists.bodyPartLeftListView = page->bodyPartLeftListView;
+    m_lists.exerciseRightListView = page->exerciseRightListView;
 }
 
 void Scene::placeHistory()

@@ -27,6 +27,7 @@ private:
     void placeDockPages();
     void placeLists();
     void placeTraining();
+    void placeTwoColumnPage();
     void placeHistory();
     void placeAccountScreens();
     void placeAlerts();

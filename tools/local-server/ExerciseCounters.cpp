@@ -54,6 +54,7 @@ void registerExerciseCounters(LocalServer& server)
     database.run("CREATE TABLE IF NOT EXISTS exercise_mark "
                  "(user_id INTEGER, exercise_id INTEGER, mark TEXT, UNIQUE (user_id, exercise_id, mark))");
 
+    server.keepReports("exercise_dislike_reason", {"exercise_id", "user_id", "reasons", "reason_details"});
     server.keepReports("exercise_record_view_count", {"exercise_id", "country", "device"});
     for (const QString& mark : kMarks) {
         server.onAction("exercise_record_" + mark + "_count",

@@ -1,5 +1,8 @@
 #include "app/home/MainPanel.h"
 
+#include "app/navigation/ListViewManager.h"
+#include "explore/lists/BodyPartsListView.h"
+#include "explore/lists/columns/ExerciseRightListView.h"
 #include "platform/Log.h"
 
 namespace zelmora {
@@ -7,14 +10,16 @@ namespace zelmora {
 void MainPanel::onTopBodyPartButton()
 {
     App::LogEvent("首页顶部进入身体部位列表");
-    // JOIN(browsing)
+    App::listViewManager->bodyPartsListView->RetrieveBodyPartsDataAndUpdate();
+    App::showViewFromRight(App::listViewManager->bodyPartsListViewParent, 0, kSlideSeconds, false);
 }
 
 void MainPanel::onTopExerciseButton()
 {
     logInfo("onExerciseButtonNew..........");
     App::LogEvent("首页顶部进入健身动作列表");
-    // JOIN(browsing)
+    App::listViewManager->exerciseRightListView->showCatalogue();
+    App::showViewFromRight(App::listViewManager->bodyPartAndExerciseListViewParent, 0, kSlideSeconds, false);
 }
 
 void MainPanel::onTopMuscleButton()

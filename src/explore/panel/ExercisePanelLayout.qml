@@ -1,6 +1,85 @@
 import QtQuick
 import Zelmora
 
+// It lies over the stage: only its buttons and its two cards take touches.
 ViewFrame {
+    id: root
+
     required property ExercisePanel view
+    readonly property int barHeight: 170
+
+    GroupItem {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 56
+        width: hint.width + 2 * Theme.padding
+        height: 92
+        control: root.view.TipsTitleImage
+
+        Card { anchors.fill: parent; radius: height / 2; color: Qt.alpha(Theme.card, 0.9) }
+        Row {
+            id: hint
+            anchors.centerIn: parent
+            spacing: 12
+
+            IconGlyph { anchors.verticalCenter: parent.verticalCenter; glyph: "touch_app"; ink: Theme.accent; size: 48 }
+            LabelText { anchors.verticalCenter: parent.verticalCenter; control: root.view.TipsTitleText; size: 34 }
+        }
+    }
+
+    GroupItem {
+        width: parent.width
+        height: Theme.headerHeight
+        control: root.view.headerGameObject
+
+        PageHeader {
+            title: root.view.headerTitle
+            back: [root.view.BackToBodyPartAndExerciseListViewButton, root.view.BackToBodyPartsWorkoutPlansViewButton,
+                   root.view.BackToMuscleExerciseListInMusclePanelButton,
+                   root.view.BackToGymEquipmentExercisesListViewButton,
+                   root.view.BackToMyFavoriteButton].find(button => button.active) ?? null
+
+            TapArea {
+                width: Theme.touch + 16
+                height: Theme.touch
+                control: root.view.ExerciseMusclesButton
+
+                GroupItem {
+                    anchors.centerIn: parent
+                    width: 92
+                    height: width
+                    control: root.view.ExerciseMusclesButtonBackground
+
+                    Rectangle { anchors.fill: parent; radius: width / 2; color: Theme.accent }
+                }
+                IconGlyph { anchors.centerIn: parent; control: root.view.ExerciseMusclesButtonImage; size: 56 }
+            }
+        }
+        IconButton { x: 12; anchors.verticalCenter: parent.verticalCenter; control: root.view.CloseButton; glyph: "close"; ink: Theme.ink }
+    }
+    ExerciseMusclesList {
+        anchors { right: parent.right; rightMargin: Theme.gap; top: parent.top; topMargin: Theme.headerHeight }
+        control: root.view.exerciseMusclesScrollListView
+    }
+
+    ViewFrame {
+        anchors.bottom: parent.bottom
+        height: details.height
+        control: root.view.ExercisePanelViews
+
+        ViewFrame {
+            control: root.view.ExercisePanelView1
+
+            ExerciseDetails { id: details; panel: root.view; footHeight: root.barHeight }
+        }
+        TapArea {
+            anchors { right: parent.right; rightMargin: 28; bottom: bar.top; bottomMargin: 8 }
+            width: Theme.touch
+            height: Theme.touch
+            control: root.view.ExpandButton
+
+            Card { anchors { fill: parent; margins: 12 } radius: width / 2 }
+            IconGlyph { anchors.centerIn: parent; glyph: "expand_less" }
+        }
+        ExerciseStepBar { id: bar; anchors.bottom: parent.bottom; height: root.barHeight; panel: root.view }
+    }
 }

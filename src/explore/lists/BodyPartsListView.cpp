@@ -1,0 +1,43 @@
+#include "explore/lists/BodyPartsListView.h"
+
+#include "app/FitnessApplication.h"
+#include "app/GlobalDataManager.h"
+#include "app/navigation/ListViewManager.h"
+#include "catalogue/BodyPartTable.h"
+#include "platform/Language.h"
+
+namespace zelmora {
+
+BodyPartsListView::BodyPartsListView(QObject* parent) : PageView(parent)
+{
+    closeButton->onClick([] { App::listViewManager->CloseBodyPartsListView(); });
+}
+
+void BodyPartsListView::Start()
+{
+    title->setText(localized("身体部位", "Body Parts"));
+}
+
+void BodyPartsListView::RetrieveBodyPartsDataAndUpdate()
+{
+    std::vector<ExerciseListItemModel> tiles;
+    for (const BodyPart& bodyPart : BodyPartTable::body_Parts_Data)
+        tiles.push_back({.title = BodyPartTable::getBodyPartName(bodyPart.key), .key = bodyPart.key});
+    Data.ResetItems(std::move(tiles));
+}
+
+void BodyPartsListView::UpdateViewsHolder(BodyPartsListItemViewsHolder& tile, const ExerciseListItemModel& model)
+{
+    tile.titleText->setText(model.title);
+    tile.backgroundImage->load("BodyPartsTexture/" + model.key, GlobalDataManager::bodyPartTexturesDict, model.key);
+    tile.onClick([model] { onBodyPartsItem(model); });
+}
+
+void BodyPartsListView::onBodyPartsItem([[maybe_unused]] const ExerciseListItemModel& model)
+{
+    // JOIN(routines): App::bodyPartsWorkoutPlansView->showBodyPartsWorkoutPlansView(model.key, 1);
+}
+
+} // namespace zelmora
+
+#include "moc_BodyPartsListView.cpp"
