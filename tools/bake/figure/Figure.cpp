@@ -62,13 +62,16 @@ const Figure& Figure::female()
     return figure;
 }
 
-Figure::Figure(Body body, const Colour& skinColour, const std::vector<Garment>& garments)
+Figure::Figure(Body body, const Colour& skinColour, const std::vector<Garment>& garments,
+               const std::optional<Hair>& hair)
     : m_body(std::move(body)), m_mesh(painted(bareSkin(m_body, garments), skinColour))
 {
     for (size_t side = 0; side < m_body.eyes.size(); ++side)
         m_mesh.append(makeEye(m_body.eyes[side], kEyeUvs[side], kEyeUvRadius));
     for (const Garment& garment : garments)
         m_mesh.append(clothOf(garment, m_body));
+    if (hair)
+        m_mesh.append(hair->growOn(m_body));
 }
 
 bool Figure::takesPaint(const QVector2D& uv)

@@ -2,7 +2,10 @@
 
 #include "figure/Body.h"
 #include "figure/Garment.h"
+#include "figure/Hair.h"
 #include "render/Scene.h"
+
+#include <optional>
 
 namespace zelmora::bake {
 
@@ -15,7 +18,8 @@ public:
     /// A woman with the same joints under the same names, so a pose made for one fits the other.
     static const Figure& female();
 
-    Figure(Body body, const Colour& skinColour, const std::vector<Garment>& garments);
+    Figure(Body body, const Colour& skinColour, const std::vector<Garment>& garments,
+           const std::optional<Hair>& hair = {});
 
     const Skeleton& skeleton() const { return m_body.skeleton; }
     const Body& body() const { return m_body; }

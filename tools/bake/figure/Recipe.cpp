@@ -89,6 +89,29 @@ Garment readGarment(const SourceLine& block, const Skeleton& skeleton)
     return garment;
 }
 
+Hair readHair(const SourceLine& block, const Skeleton& skeleton)
+{
+    Hair hair;
+    for (const SourceLine& line : block.children) {
+        WordReader words(line);
+        if (line.keyword() == "colour") {
+            hair.colour = readColour(words);
+        } else if (line.keyword() == "hairline") {
+            hair.hairline = readPlace(words, skeleton);
+            words.expect("towards");
+            hair.direction = words.vector();
+        } else if (line.keyword() == "ear" || line.keyword() == "bun") {
+            (line.keyword() == "ear" ? hair.ear : hair.bun) = readPlace(words, skeleton);
+            words.expect("radius");
+            (line.keyword() == "ear" ? hair.earRadius : hair.bunRadius) = words.number();
+        } else {
+            line.fail("hair has no " + line.keyword());
+        }
+        words.expectEnd();
+    }
+    return hair;
+}
+
 } // namespace
 
 Figure followRecipe(const std::vector<SourceLine>& recipe)
@@ -96,6 +119,7 @@ Figure followRecipe(const std::vector<SourceLine>& recipe)
     Body body;
     Colour skinColour;
     std::vector<Garment> garments;
+    std::optional<Hair> hair;
     for (const SourceLine& block : recipe) {
         if (block.keyword() == "shape") {
             body = shapeBody(block);
@@ -115,11 +139,13 @@ Figure followRecipe(const std::vector<SourceLine>& recipe)
             skinColour = readColour(words);
         } else if (block.keyword() == "garment" || block.keyword() == "trim") {
             garments.push_back(readGarment(block, body.skeleton));
+        } else if (block.keyword() == "hair") {
+            hair = readHair(block, body.skeleton);
         } else {
-            block.fail("expected shape, stance, smooth, skin, garment or trim");
+            block.fail("expected shape, stance, smooth, skin, garment, trim or hair");
         }
     }
-    return Figure(std::move(body), skinColour, garments);
+    return Figure(std::move(body), skinColour, garments, hair);
 }
 
 } // namespace zelmora::bake

@@ -27,7 +27,7 @@ void readStatement(WordReader& words, Shot& shot)
     } else if (words.accept("above")) {
         shot.cropBelow = words.word();
     } else if (words.accept("close")) {
-        shot.closeUp = {words.word(), words.number(), words.atNumber() ? words.number() : 0};
+        shot.closeUp = {words.word(), words.number(), words.vector()};
     } else if (words.accept("colour")) {
         if (!QColor::isValidColorName('#' + words.peek()))
             words.failExpecting("a colour as RRGGBB");

@@ -3,6 +3,7 @@
 #include "source/SourceLine.h"
 
 #include <QColor>
+#include <QVector3D>
 
 #include <optional>
 
@@ -14,7 +15,7 @@ struct Shot {
     struct CloseUp {
         QString landmark;
         float size = 0;
-        float lift = 0;
+        QVector3D offset;
     };
 
     QString motion; ///< An exercise's id or a family's name.

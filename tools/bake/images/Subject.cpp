@@ -104,7 +104,7 @@ private:
 
 std::vector<QVector3D> pointsAround(const Shot::CloseUp& closeUp, const BodyPoints& body)
 {
-    const QVector3D centre = body[closeUp.landmark] + QVector3D(0, closeUp.lift, 0);
+    const QVector3D centre = body[closeUp.landmark] + closeUp.offset;
     const QVector3D half(0, closeUp.size / 2, 0);
     return {centre - half, centre + half};
 }
@@ -165,11 +165,12 @@ Subject Subject::of(const Shot& shot, const MotionBook& book)
 Camera Subject::cameraFor(QSize size, float fill) const
 {
     constexpr RenderOptions kGlance{.size{64, 64}, .supersampling = 1, .shadows = false, .floorShadow = false};
+    constexpr int kStrayPixels = 12;
     float bestYaw = yaws.front();
     float bestScore = 0;
     for (const float yaw : yaws) {
         const int lit = litPixels(render(scene, Camera::framing(focus, yaw, pitch, kGlance.size), kGlance));
-        const float score = lit * (yaw == yaws.front() ? kPreference : 1);
+        const float score = (lit + kStrayPixels) * (yaw == yaws.front() ? kPreference : 1);
         if (score > bestScore)
             std::tie(bestYaw, bestScore) = std::pair(yaw, score);
     }
