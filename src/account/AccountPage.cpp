@@ -6,6 +6,7 @@
 #include "app/FitnessApplication.h"
 #include "app/GameObjectManager.h"
 #include "app/navigation/ListViewManager.h"
+#include "explore/lists/ExerciseListView.h"
 #include "platform/Language.h"
 #include "platform/process/Services.h"
 
@@ -49,7 +50,10 @@ void AccountPage::OnMyFavorite()
 {
     if (!App::gameObjectManager->loginView->requireUser())
         return;
-    // JOIN(lead): the favourites list
+    ExerciseListView* list = App::listViewManager->exerciseListView;
+    list->RetrieveFavoriteExerciseListAndUpdate();
+    list->title->setText(localized("我的收藏", "My Favorites"));
+    App::showViewFromRight(list, 0, kSlideSeconds, true);
 }
 
 void AccountPage::OnRoutineHistoryButton()

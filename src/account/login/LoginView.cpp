@@ -73,7 +73,7 @@ void LoginView::finishLogin(std::optional<User> user)
     } else {
         failLogin();
     }
-    // JOIN(lead): App::gameObjectManager->exercisePanel->UpdateLikeDisableFavoriteStatus();
+    App::gameObjectManager->exercisePanel->UpdateLikeDisableFavoriteStatus();
 }
 
 void LoginView::failLogin(const QString& message)

@@ -1,5 +1,6 @@
 #include "explore/panel/ExercisePanel.h"
 
+#include "account/login/LoginView.h"
 #include "app/ButtonManager.h"
 #include "app/FitnessApplication.h"
 #include "app/GameObjectManager.h"
@@ -16,11 +17,7 @@ namespace {
 bool acceptPress(Picture* markImage)
 {
     App::buttonmanager->shakeScaleButton(markImage);
-    if (App::signedInUser())
-        return true;
-    App::buttonmanager->showToast(localized("您还未登录，请先登录！", "You are not logged in, please log in first!"));
-    // JOIN(accounts): App::showViewFromRight(App::gameObjectManager->loginView, 0, kSlideSeconds, true);
-    return false;
+    return App::gameObjectManager->loginView->requireUser();
 }
 
 /// Returns whether the mark is now on. Adding it first takes away the mark that it `excludes`.

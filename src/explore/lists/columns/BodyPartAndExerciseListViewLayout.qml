@@ -29,7 +29,7 @@ Page {
         id: exercises
         anchors { left: bodyParts.right; leftMargin: 16; right: search.right; top: bodyParts.top; bottom: parent.bottom }
         control: root.rightList.exerciseColumn
-        delegate: ExerciseListRow { list: exercises.control; iconSize: root.editing ? 180 : 210 }
+        delegate: ExerciseListRow { list: exercises.control }
     }
     EmptyState { anchors.centerIn: parent; visible: exercises.count === 0; glyph: "search_off" }
 }

@@ -6,7 +6,6 @@ ListRow {
     id: row
 
     readonly property ExerciseListItemViewsHolder cells: holder as ExerciseListItemViewsHolder
-    property int iconSize: 236
 
     component Badge: Row {
         id: badge
@@ -23,7 +22,7 @@ ListRow {
     }
 
     label: cells.titleText
-    height: 300
+    height: 264
 
     Card {
         anchors { fill: parent; bottomMargin: Theme.gap }
@@ -36,7 +35,6 @@ ListRow {
             title: row.cells.titleText
             detail: row.cells.keyPointText
             tag: row.cells.stretchTag
-            iconSize: row.iconSize
             lines: 4
 
             Row {

@@ -1,0 +1,161 @@
+#include "support/BrowsingTest.h"
+
+#include "app/GlobalDataManager.h"
+#include "catalogue/MuscleTable.h"
+#include "explore/lists/columns/BodyPartLeftListView.h"
+#include "explore/lists/columns/ExerciseRightListView.h"
+#include "explore/lists/rows/ExerciseIcon.h"
+#include "explore/muscles/Musculo.h"
+
+namespace zelmora {
+namespace {
+
+using testing::Contains;
+
+class CatalogueLists : public BrowsingTest {
+protected:
+    static BodyPartLeftListView& left() { return *App::listViewManager->bodyPartLeftListView; }
+    static ExerciseRightListView& right() { return *App::listViewManager->exerciseRightListView; }
+    static QString highlighted()
+    {
+        return left().GetBodyPartListLeftWithIndex(left().currentSelectBodyPartIndex)->bodyParKey;
+    }
+    static QString firstExerciseOf(const QString& bodyPart)
+    {
+        return nameOf(ExerciseManager::getBodyPartsExerciseIDs(bodyPart).first());
+    }
+};
+IN_BOTH_LANGUAGES(CatalogueLists);
+
+TEST_P(CatalogueLists, ATapOnTheLeftColumnMovesTheRightAndThePlaceOutlastsThePage)
+{
+    start();
+    app().tap("exerciseButtonNew");
+    EXPECT_EQ(textOf("title"), localized("健身动作", "Workout Exercises"));
+    EXPECT_EQ(textOf("exerciseColumnRow"), firstExerciseOf("Body_Parts_Biceps"));
+    EXPECT_EQ(right().rows().size(), 222u);
+
+    tapBodyPart("Body_Parts_Chest");
+    EXPECT_EQ(highlighted(), "Body_Parts_Chest");
+    EXPECT_EQ(textOf("exerciseColumnRow"), firstExerciseOf("Body_Parts_Chest"));
+
+    app().drag({700, 1400}, {700, 600}, 0.1);
+    app().tap("closeButton");
+    EXPECT_TRUE(sees("homeButton"));
+    app().tap("exerciseButtonNew");
+    EXPECT_EQ(textOf("exerciseColumnRow"), firstExerciseOf("Body_Parts_Chest"));
+}
+
+TEST_P(CatalogueLists, AFlingOfTheRightColumnMovesTheLeftOnceItSlows)
+{
+    start();
+    app().tap("exerciseButtonNew");
+    app().drag({700, 1800}, {700, 400});
+    const QString topRow = textOf("exerciseColumnRow");
+    app().wait(1);
+
+    const int middle = right().exerciseColumn->firstVisibleIndex() + 3;
+    EXPECT_NE(highlighted(), "Body_Parts_Biceps");
+    EXPECT_EQ(highlighted(), right().rows().at(middle).mainBodyPartKey);
+    EXPECT_EQ(log().count("OnEndMove......"), 1);
+    EXPECT_EQ(textOf("exerciseColumnRow"), topRow) << "the right column does not jump";
+}
+
+TEST_P(CatalogueLists, ASearchFiltersBothColumnsUntilItIsCleared)
+{
+    const QString neck = BodyPartTable::getBodyPartName("Body_Parts_Neck");
+    start();
+    app().tap("exerciseButtonNew");
+    tapBodyPart("Body_Parts_Abs");
+    EXPECT_FALSE(sees("closeSearchButton"));
+
+    search("<b>100%' \"ß𝄞");
+    EXPECT_FALSE(sees("exerciseColumnRow"));
+    EXPECT_FALSE(sees("bodyPartColumnRow"));
+    app().tap("closeSearchButton");
+    EXPECT_EQ(textOf("exerciseColumnRow"), firstExerciseOf("Body_Parts_Abs"));
+
+    search(neck);
+    EXPECT_THAT(textsOf("bodyPartColumnRow"), Contains(neck));
+    EXPECT_LT(right().rows().size(), 20u);
+    right().searchInputField->setText({});
+    EXPECT_TRUE(sees("closeSearchButton")) << "it is the only way back to all the rows";
+}
+
+TEST_P(CatalogueLists, ARememberedPositionBeyondTheLastRowIsClamped)
+{
+    start();
+    app().tap("exerciseButtonNew");
+    left().selectExerciseListIndex = 5000;
+    app().tap("closeButton");
+    app().tap("exerciseButtonNew");
+    EXPECT_EQ(left().selectExerciseListIndex, 221);
+    EXPECT_EQ(textsOf("exerciseColumnRow").last(), right().rows().back().title);
+}
+
+TEST_P(CatalogueLists, AnAliasShowsItsSourcesIconAndALateIconMissesAReusedRow)
+{
+    constexpr int kSquats = 9854874;
+    constexpr int kSquatsAlias = 98548741;
+    start();
+    QImage squats(4, 4, QImage::Format_RGB32);
+    squats.fill(Qt::red);
+    GlobalDataManager::exerciseImageDict = {{"AnimationIcons/" + QString::number(kSquats), squats}};
+
+    Picture icon;
+    showExerciseIcon(&icon, 2567319);
+    showExerciseIcon(&icon, kSquatsAlias);
+    app().settle();
+    EXPECT_TRUE(GlobalDataManager::exerciseImageDict.contains("AnimationIcons/2567319"));
+    EXPECT_EQ(icon.texture(), squats);
+    GlobalDataManager::exerciseImageDict.clear();
+}
+
+TEST_P(CatalogueLists, TheSearchPageShowsOnlyTheLatestResults)
+{
+    start();
+    EXPECT_FALSE(sees("closeSearchInputFieldButton"));
+    for (const QString& text : {QString(), QString("%' OR 1=1 <i>"), QString(3000, u'哑')}) {
+        search(text);
+        EXPECT_EQ(textOf("ExerciseHeader"), localized("没有搜索到结果", "No Search Result"));
+        EXPECT_FALSE(sees("SearchExercise01") || sees("MuscleHeader"));
+        app().tap("searchViewColseButton");
+        EXPECT_EQ(sees("closeSearchInputFieldButton"), !text.isEmpty());
+    }
+
+    search(localized("哑铃", "DUMBBELL"));
+    EXPECT_TRUE(sees("SearchExercise03"));
+    app().tap("searchViewColseButton");
+
+    constexpr int kInclineCurl = 4927834;
+    search(nameOf(kInclineCurl));
+    EXPECT_FALSE(sees("SearchExercise02"));
+    app().tap("SearchExercise01");
+    EXPECT_EQ(playing(), kInclineCurl);
+}
+
+TEST_P(CatalogueLists, AMuscleResultOpensTheExplorerOnThatMuscle)
+{
+    start();
+    search(MuscleTable::getMuscleName("anconeus"));
+    EXPECT_EQ(textOf("MuscleHeader"), localized("肌肉", "Muscles"));
+    app().tap("SearchMuscle01");
+    EXPECT_EQ(App::PageIndex, kMusclePage);
+    EXPECT_EQ(MuscleTable::muscleKey(App::musculo->currentSelectMuscleObjName), "anconeus");
+}
+
+TEST_P(CatalogueLists, TheBackGestureLeavesTheSearchPageWithTheDockInPlace)
+{
+    setPlatform(Platform::Android);
+    start();
+    if (sees("agreeButton"))
+        app().tap("agreeButton");
+    search("a");
+    app().pressKey(Qt::Key_Escape);
+    app().tap("cancelButton");
+    EXPECT_FALSE(sees("searchTitle"));
+    EXPECT_TRUE(sees("homeButton"));
+}
+
+} // namespace
+} // namespace zelmora

@@ -1,0 +1,186 @@
+#include "support/BrowsingTest.h"
+
+#include "app/speech/SpeakerManager.h"
+#include "explore/panel/ExercisePanel.h"
+#include "platform/process/Services.h"
+
+namespace zelmora {
+namespace {
+
+using testing::HasSubstr;
+
+class Panel : public BrowsingTest {
+protected:
+    /// Taps the first row of that name and expects its exercise on the figure and in the panel.
+    void expectRowPlays(const QString& row)
+    {
+        const QString name = textOf(row);
+        app().tap(row);
+        expectShown(name);
+    }
+
+    void expectShown(const QString& name)
+    {
+        EXPECT_EQ(App::PageIndex, kExercisePage);
+        EXPECT_TRUE(App::animationManager->isAnimating);
+        EXPECT_EQ(nameOf(playing()), name);
+        EXPECT_EQ(textOf("exerciseTitle"), name);
+        EXPECT_FALSE(sees("homeButton") || sees("TipsTitleText"));
+    }
+
+    void leaveBy(const QString& button)
+    {
+        app().tap(button);
+        EXPECT_FALSE(App::animationManager->isAnimating);
+        EXPECT_FALSE(sees("exerciseTitle") || sees("headerTitle"));
+        EXPECT_FALSE(services().screenLock.isKeptAwake());
+    }
+};
+IN_BOTH_LANGUAGES(Panel);
+
+TEST_P(Panel, LeadsBackToTheTwoColumnPage)
+{
+    start();
+    app().tap("exerciseButtonNew");
+    tapBodyPart("Body_Parts_Back");
+    const QStringList rows = textsOf("exerciseColumnRow");
+    expectRowPlays("exerciseColumnRow");
+    EXPECT_FALSE(sees("CloseButton"));
+
+    leaveBy("BackToBodyPartAndExerciseListViewButton");
+    EXPECT_EQ(textsOf("exerciseColumnRow"), rows);
+}
+
+TEST_P(Panel, ClosesToTheRestingFigureAfterASearch)
+{
+    start();
+    search(nameOf(kPlank));
+    expectRowPlays("SearchExercise01");
+    leaveBy("CloseButton");
+    EXPECT_TRUE(sees("homeButton") && sees("TipsTitleText"));
+}
+
+TEST_P(Panel, PreviousAndNextWrapWithinTheBodyPart)
+{
+    const QList<int> butt = ExerciseManager::getBodyPartsExerciseIDs("Body_Parts_Butt");
+    start();
+    app().tap("exerciseButtonNew");
+    tapBodyPart("Body_Parts_Butt");
+    app().tap("exerciseColumnRow");
+    EXPECT_EQ(textOf("exerciseIndexText"), "(1/10)");
+
+    app().tap("PreExerciseButton");
+    EXPECT_EQ(playing(), butt.last());
+    EXPECT_EQ(textOf("exerciseTitle"), nameOf(butt.last()));
+    EXPECT_EQ(textOf("exerciseIndexText"), "(10/10)");
+    EXPECT_EQ(usageEvents().last(), "运动界面点击下一个动作");
+
+    app().tap("NextExerciseButton");
+    EXPECT_EQ(playing(), butt.first());
+    EXPECT_EQ(usageEvents().last(), "运动界面点击上一个动作");
+    EXPECT_TRUE(sees("BackToBodyPartAndExerciseListViewButton"));
+}
+
+TEST_P(Panel, AnAliasCountsAndStepsInItsOwnBodyPart)
+{
+    constexpr int kSquatsForTheButt = 98548741;
+    const QList<int> butt = ExerciseManager::getBodyPartsExerciseIDs("Body_Parts_Butt");
+    const qsizetype place = butt.indexOf(kSquatsForTheButt);
+    start();
+    app().tap("exerciseButtonNew");
+    tapBodyPart("Body_Parts_Butt");
+    tapExercise(nameOf(kSquatsForTheButt));
+    EXPECT_EQ(textOf("exerciseIndexText"), concatenated('(', place + 1, "/10)"));
+    EXPECT_EQ(textOf("bodyPartTitleText"), BodyPartTable::getBodyPartName("Body_Parts_Butt") + " >");
+    app().tap("NextExerciseButton");
+    EXPECT_EQ(playing(), butt.at(place + 1));
+}
+
+TEST_P(Panel, ThePlaceTextListsTheBodyPartFromTheExerciseShown)
+{
+    constexpr int kBenchPress = 2567319;
+    start();
+    openExercise(kBenchPress);
+    for (int step = 0; step < 3; ++step)
+        app().tap("NextExerciseButton");
+    app().tap("exerciseIndexText");
+    EXPECT_EQ(textOf("title"),
+              BodyPartTable::getBodyPartName("Body_Parts_Chest") + localized("健身动作", " Exercises"));
+    EXPECT_EQ(textOf("exerciseListRow"), nameOf(playing()));
+
+    const QString other = textsOf("exerciseListRow").at(2);
+    app().tapText(other);
+    expectShown(other);
+    EXPECT_TRUE(sees("CloseButton"));
+}
+
+TEST_P(Panel, PacksUpAndStaysSoForTheNextExercise)
+{
+    start();
+    openExercise(kPlank);
+    EXPECT_FALSE(sees("ExpandButton"));
+    app().tap("PackUpButton");
+    EXPECT_FALSE(sees("exerciseTitle") || App::isExercisePanelViewShow);
+
+    app().tap("BackToBodyPartAndExerciseListViewButton");
+    app().tap("exerciseColumnRow");
+    EXPECT_FALSE(sees("exerciseTitle"));
+    app().tap("ExpandButton");
+    EXPECT_TRUE(sees("exerciseTitle") && App::isExercisePanelViewShow);
+    EXPECT_FALSE(sees("ExpandButton"));
+}
+
+TEST_P(Panel, TheVoiceModeOutlastsTheExerciseAndIsCaptioned)
+{
+    const QString firstText = ExerciseManager::getExerciseVoiceTexts(kPlank).first();
+    start();
+    openExercise(kPlank);
+    app().tap("exerciseVoiceExplainButton");
+    app().wait(0.5);
+    EXPECT_EQ(textOf("speakerTextViewTop"), firstText);
+
+    app().tap("BackToBodyPartAndExerciseListViewButton");
+    EXPECT_TRUE(App::speakerManager->speakerStopped);
+    tapExercise(nameOf(kPlank));
+    app().wait(0.2);
+    EXPECT_EQ(textOf("speakerTextViewTop"), firstText);
+
+    app().tap("exerciseVoiceExplainButton");
+    EXPECT_FALSE(sees("speakerTextViewTop"));
+    app().tap("NextExerciseButton");
+    EXPECT_TRUE(App::speakerManager->speakerStopped);
+}
+
+TEST_P(Panel, OffersOnlyWhatTheExerciseHas)
+{
+    constexpr int kWithoutTexts = 8976391;
+    constexpr int kWithoutMuscles = 8518838;
+    start();
+    const auto& muscles = *App::gameObjectManager->exercisePanel->exerciseMusclesScrollListView;
+    openExercise(kWithoutTexts);
+    EXPECT_FALSE(sees("exerciseVoiceExplainButton"));
+    app().tap("ExerciseMusclesButton");
+    EXPECT_TRUE(muscles.active());
+    app().tap("NextExerciseButton");
+    EXPECT_FALSE(muscles.active());
+
+    app().tap("RevertButton");
+    app().tap("homeButton");
+    openExercise(kWithoutMuscles);
+    app().tap("ExerciseMusclesButton");
+    EXPECT_EQ(toast(), localized("没有关联的肌肉", "No Targeting Muscles"));
+    EXPECT_FALSE(muscles.active());
+}
+
+TEST_P(Panel, TheNameOpensTheTips)
+{
+    start();
+    openExercise(kPlank);
+    app().tap("exerciseTitle");
+    EXPECT_TRUE(App::isBottomWebviewShow);
+    EXPECT_THAT(textOf("webPage").toStdString(),
+                HasSubstr(ExerciseManager::getExerciseHowToTexts(kPlank).first().toStdString()));
+}
+
+} // namespace
+} // namespace zelmora
