@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catalogue/BodyPartTable.h"
 #include "app/navigation/ListViewManager.h"
+#include "catalogue/BodyPartTable.h"
 #include "catalogue/ExerciseManager.h"
 #include "explore/human/AnimationManager.h"
 #include "platform/Language.h"

@@ -86,8 +86,8 @@ void ExerciseRightListView::onExercisesListItem(const ExerciseListItemModel& mod
 {
     ExercisePanel* panel = App::gameObjectManager->exercisePanel;
     App::hideViewToLeft(App::listViewManager->bodyPartAndExerciseListViewParent);
-    panel->ShowExercisePanelViews(model.mainBodyPartKey, model.actionID);
     App::mainPanel->onDockerExerciseButtonClick(false);
+    panel->ShowExercisePanelViews(model.mainBodyPartKey, model.actionID);
     App::animationManager->playActionByID(model.actionID, true, "");
     panel->UpdateBackButton(ExercisePanel::kBackToTwoColumns);
     App::LogEvent("动作列表点动作进入运动页面");
