@@ -32,6 +32,9 @@
 #include "explore/search/SearchResultView.h"
 #include "platform/signin/LocalStandIn.h"
 #include "training/player/WorkoutPlansView.h"
+#include "training/player/list/RoutineExerciseListView.h"
+#include "training/result/RoutineDoneExerciseDetailDataView.h"
+#include "training/result/RoutineReview.h"
 #include "training/routines/RoutineDetailView.h"
 
 namespace zelmora {
@@ -45,6 +48,7 @@ Scene::Scene(QSize windowSize) : m_canvas(windowSize), m_services(m_canvas.windo
     placeLists();
     placeTraining();
     placeTwoColumnPage();
+    placeWorkout();
     placeHistory();
     placeAccountScreens();
     placeAlerts();
@@ -100,8 +104,7 @@ void Scene::placeLists()
 
 void Scene::placeTraining()
 {
-    m_objects.workoutPlansView = m_canvas.add<WorkoutPlansView>();
-    // JOIN(routines, player)
+    // JOIN(routines)
     App::routineDetailView = m_canvas.add<RoutineDetailView>();
     m_canvas.add<YearListView>();
 }
@@ -113,6 +116,14 @@ void Scene::placeTwoColumnPage()
     m_lists.bodyPartAndExerciseListViewParent = page;
     m_lists.bodyPartLeftListView = page->bodyPartLeftListView;
     m_lists.exerciseRightListView = page->exerciseRightListView;
+}
+
+void Scene::placeWorkout()
+{
+    m_objects.workoutPlansView = m_canvas.add<WorkoutPlansView>();
+    m_lists.routineExerciseListViewParent = m_lists.routineExerciseListView = m_canvas.add<RoutineExerciseListView>();
+    m_objects.routineDoneExerciseDetailDataView = m_canvas.add<RoutineDoneExerciseDetailDataView>();
+    m_objects.routineReview = m_canvas.add<RoutineReview>();
 }
 
 void Scene::placeHistory()

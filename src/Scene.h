@@ -28,6 +28,7 @@ private:
     void placeLists();
     void placeTraining();
     void placeTwoColumnPage();
+    void placeWorkout();
     void placeHistory();
     void placeAccountScreens();
     void placeAlerts();

@@ -1,10 +1,12 @@
 #include "app/FitnessApplication.h"
 
+#include "app/GameObjectManager.h"
 #include "app/speech/SpeakerManager.h"
 #include "platform/Clock.h"
 #include "platform/Language.h"
 #include "platform/Log.h"
 #include "platform/process/Services.h"
+#include "training/player/WorkoutPlansView.h"
 
 #include <algorithm>
 #include <utility>
@@ -16,6 +18,11 @@ namespace {
 constexpr int kNotificationIdLength = 10;
 constexpr int kStartsThatAskForReview[] = {3, 6, 10};
 constexpr std::chrono::milliseconds kPatienceAtQuit(500);
+
+WorkoutPlansView& player()
+{
+    return *App::gameObjectManager->workoutPlansView;
+}
 
 } // namespace
 
@@ -41,7 +48,11 @@ void FitnessApplication::onFocusLost()
     if (platform != Platform::OSXEditor)
         speakerManager->StopSpeaker();
     PauseStartTime = Clock::now();
-    // JOIN(player): the rest-end notification while the rest timer counts, then SaveRoutineStatusData().
+    if (const auto restLeft = player().restLeft()) {
+        SendNotification(localized("休息结束了！", "The resting is over！"),
+                         localized("快进行下一组动作吧。", "Now let's start the next exercise."), *restLeft);
+    }
+    player().SaveRoutineStatusData();
 }
 
 void FitnessApplication::onFocusRegained()
@@ -52,15 +63,15 @@ void FitnessApplication::onFocusRegained()
     services().notifications.removeDelivered();
 
     // By the date rather than the monotonic clock, which stops while the machine sleeps.
-    const auto lostAt = std::exchange(PauseStartTime, std::nullopt);
-    [[maybe_unused]] const double secondsAway = lostAt ? std::max(0.0, lostAt->msecsTo(Clock::now()) / 1000.0) : 0;
-    // JOIN(player): take secondsAway from the rest timer while it counts and add it to the stopwatch.
+    if (const auto lostAt = std::exchange(PauseStartTime, std::nullopt))
+        player().passTimeAway(std::max(0.0, lostAt->msecsTo(Clock::now()) / 1000.0));
 }
 
 void FitnessApplication::onPause()
 {
     LogEvent("App进入后台运行");
-    // JOIN(player): if (isStartUpDone()) SaveWorkoutPlansOptions()
+    if (isStartUpDone())
+        player().SaveWorkoutPlansOptions();
 }
 
 void FitnessApplication::onQuit()
@@ -69,7 +80,7 @@ void FitnessApplication::onQuit()
     LogEvent("退出App");
     if (!isStartUpDone())
         return;
-    // JOIN(player): SaveWorkoutPlansOptions()
+    player().SaveWorkoutPlansOptions();
     saveSignedInUser();
 }
 

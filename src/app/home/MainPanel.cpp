@@ -1,9 +1,11 @@
 #include "app/home/MainPanel.h"
 
+#include "app/GameObjectManager.h"
 #include "app/GlobalDataManager.h"
 #include "app/dialogs/ModalWindows.h"
 #include "platform/Language.h"
 #include "platform/process/Services.h"
+#include "training/player/WorkoutPlansView.h"
 #include "training/records/WorkoutRoutineModel.h"
 #include "training/records/WorkoutRoutineResult.h"
 
@@ -44,6 +46,7 @@ Task MainPanel::InitData()
     WorkoutRoutineResult::LoadWorkoutRoutineResults();
     co_await NextFrame{};
     WorkoutPlanActionSetResult::LoadDataFromLocalDB();
+    App::gameObjectManager->workoutPlansView->LoadRoutineStatusData();
 }
 
 void MainPanel::Update()

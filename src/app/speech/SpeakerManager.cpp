@@ -1,9 +1,11 @@
 #include "app/speech/SpeakerManager.h"
 
 #include "app/FitnessApplication.h"
+#include "app/GameObjectManager.h"
 #include "platform/Language.h"
 #include "platform/Log.h"
 #include "platform/process/Services.h"
+#include "training/player/WorkoutPlansView.h"
 
 #include <utility>
 
@@ -69,7 +71,7 @@ void SpeakerManager::SpeakList(SpeakStrings items)
 
 void SpeakerManager::SpeakObj(std::shared_ptr<zelmora::SpeakString> item, int showTextViewType)
 {
-    // JOIN(player): logInfo("workoutPlansOptions.isVoiceGuideOpen: ", the player's isVoiceGuideOpen);
+    logInfo("workoutPlansOptions.isVoiceGuideOpen: ", App::gameObjectManager->workoutPlansView->isVoiceGuideOpen);
     if (!App::isTTSAvailable)
         return;
     item->showTextViewType = showTextViewType;

@@ -1,6 +1,7 @@
 #include "training/result/RoutineDoneExerciseDetailDataListView.h"
 
 #include "catalogue/ExerciseManager.h"
+#include "explore/lists/rows/ExerciseIcon.h"
 
 #include <array>
 
@@ -20,7 +21,7 @@ void RoutineDoneExerciseDetailDataListView::OnExerciseTrendButton([[maybe_unused
 void RoutineDoneExerciseDetailDataListView::UpdateViewsHolder(Row& row, const ExerciseResultItem& item)
 {
     row.titleText->setText(ExerciseManager::getExerciseName(item.exerciseID));
-    // JOIN(player): the icon
+    showExerciseIcon(row.exerciseImage, item.exerciseID);
 
     const QStringList lines = item.lines();
     const std::array labels{row.exerciseText1, row.exerciseText2, row.exerciseText3};

@@ -29,15 +29,10 @@ RowList {
             width: row.width - 2 * x
             height: Math.max(icon.height, texts.height) + 2 * Theme.gap
 
-            Rectangle {
+            ExerciseThumbnail {
                 id: icon
                 anchors { left: parent.left; leftMargin: Theme.gap; verticalCenter: parent.verticalCenter }
-                width: 170
-                height: width
-                radius: 20
-                color: Theme.page
-
-                PictureView { anchors.fill: parent; control: row.cells.exerciseImage; radius: icon.radius }
+                picture: row.cells.exerciseImage
             }
             Column {
                 id: texts

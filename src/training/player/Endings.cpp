@@ -1,0 +1,134 @@
+#include "training/player/WorkoutPlansView.h"
+
+#include "app/ButtonManager.h"
+#include "app/GameObjectManager.h"
+#include "app/dialogs/ModalWindows.h"
+#include "app/home/MainPanel.h"
+#include "app/navigation/Dock.h"
+#include "app/speech/SpeakerManager.h"
+#include "explore/human/AnimationManager.h"
+#include "platform/Language.h"
+#include "platform/process/Services.h"
+#include "training/programs/data/RecommendProgramData.h"
+#include "training/records/WorkoutRoutineModel.h"
+#include "training/result/RoutineDoneExerciseDetailDataView.h"
+
+namespace zelmora {
+namespace {
+
+QString historyTitle(const WorkoutPlan& plan, const WorkoutRoutineModel& routine)
+{
+    switch (routineKind(plan.routineID)) {
+    case RoutineKind::User:
+        return routine.GetRoutineName();
+    case RoutineKind::BodyPart:
+        return plan.GetRawTitle();
+    case RoutineKind::Program:
+        return RecommendProgramData::find(plan.routineID)->GetName(true);
+    }
+    Q_UNREACHABLE();
+}
+
+/// Stores the workout with its sets, and only then counts it for the routine's week or reports it to the server.
+bool saveDataLocal(const Workout& workout, double seconds, WorkoutRoutineModel& routine)
+{
+    const WorkoutPlan& plan = workout.plan();
+    logInfo("saveDataLocal, workoutPlan.routineBodyPartIndex: ", plan.routineBodyPartIndex);
+    WorkoutRoutineResult result = workout.result(seconds);
+    result.title = historyTitle(plan, routine);
+    if (!WorkoutRoutineResult::save(result, workout.loggedSets()))
+        return false;
+
+    if (routineKind(plan.routineID) == RoutineKind::User)
+        routine.markDayDone(plan.routineBodyPartIndex);
+    else if (routineKind(plan.routineID) == RoutineKind::Program)
+        RecommendProgramData::report(RecommendProgramData::Event::Finished, plan.routineID);
+    return true;
+}
+
+} // namespace
+
+void WorkoutPlansView::endAfterLastSet()
+{
+    if (m_workout->isWorthSaving(m_stopwatch.currentTime())) {
+        DoneWorkoutPlan();
+        return;
+    }
+    confirm({.content = localized("训练时间过短无法保存进度，再坚持一下吧！",
+                                  "The training time is too short to save the progress, keep going!"),
+             .ok = localized("坚持一下", "Keep Going"),
+             .cancel = localized("结束训练", "End Training"),
+             .onCancel = whileRunning([this] { stopWorkoutPlan(); })});
+}
+
+void WorkoutPlansView::stopWorkoutPlanModalWindow()
+{
+    logInfo("workoutPlanActionSetResultList.Count: ", m_workout->loggedSets().size());
+    const bool offersSaving = m_workout->isWorthSaving(m_stopwatch.currentTime());
+    confirm({.title = localized("确定停止此次锻炼吗？", "Are you sure you want to stop this exercise plan？"),
+             .checkbox = offersSaving ? localized("保存训练数据", "Save training data") : QString(),
+             .checked = true,
+             .onOk = whileRunning([this] { StopOrDoneWorkoutPlan(); })});
+}
+
+void WorkoutPlansView::StopOrDoneWorkoutPlan()
+{
+    const Toggle* saveBox = App::gameObjectManager->modalWindows->checkbox;
+    if (saveBox->active() && saveBox->isOn())
+        DoneWorkoutPlan();
+    else
+        stopWorkoutPlan();
+}
+
+void WorkoutPlansView::stopWorkoutPlan()
+{
+    tearDown();
+    RemoveLocalRoutineStatusData();
+}
+
+void WorkoutPlansView::DoneWorkoutPlan()
+{
+    const Workout finished = *m_workout;
+    const double seconds = m_stopwatch.currentTime();
+    const auto routine = WorkoutRoutineModel::GetWorkoutRoutineModel(finished.plan().routineID);
+    const int timesDone = WorkoutRoutineResult::GetWorkoutRoutineResults(routine->ID).size() + 1;
+
+    // Until the database has the workout the resume state does, so that neither a kill nor a failure loses it.
+    SaveRoutineStatusData();
+    tearDown();
+    logInfo("Workout plan Done.......");
+    if (saveDataLocal(finished, seconds, *routine))
+        RemoveLocalRoutineStatusData();
+    else
+        App::buttonmanager->showSaveFailedToast();
+
+    App::gameObjectManager->routineDoneExerciseDetailDataView->showResult(routine, timesDone, seconds,
+                                                                          finished.loggedSets());
+}
+
+void WorkoutPlansView::tearDown()
+{
+    if (m_workout->isRoutineBodyPartExerciseChanged())
+        UpdateRoutineExercisesInDB();
+    StopDoing();
+
+    App::hideViewToButtom(this);
+    App::closeWebView(false);
+    App::speakerManager->StopSpeaker();
+    App::animationManager->returnToRest();
+    App::mainPanel->onDockerHomeClick(false);
+    App::buttonmanager->docker->show();
+}
+
+void WorkoutPlansView::StopDoing()
+{
+    m_workout.reset();
+    App::isWorkoutRoutineDoing = false;
+    actionTitle->setText({});
+    workoutPlanTitle->setText({});
+    m_rest.stop();
+    m_stopwatch.stop();
+    services().screenLock.keepAwake(false);
+}
+
+} // namespace zelmora

@@ -1,0 +1,109 @@
+#include "training/player/WorkoutPlansView.h"
+
+#include "app/ButtonManager.h"
+#include "app/home/MainPanel.h"
+#include "app/speech/SpeakerManager.h"
+#include "explore/human/AnimationManager.h"
+#include "platform/process/Services.h"
+#include "training/player/rules/WorkoutTexts.h"
+
+namespace zelmora {
+namespace {
+
+constexpr double kAddedRestSeconds = 10;
+
+} // namespace
+
+void WorkoutPlansView::slideIn()
+{
+    header->setActive(false);
+    App::showViewFromButtom(this)->onComplete([this] { header->setActive(true); });
+    App::mainPanel->onDockerExerciseButtonClick(true);
+}
+
+void WorkoutPlansView::StartDoing(WorkoutPlan workoutPlan, std::vector<WorkoutPlanActionItemModel> itemModelList)
+{
+    services().notifications.requestPermission();
+    logInfo("Notification RequestPermission for access finished.");
+    logInfo("Notification access status: Authorized");
+    logInfo("StartDoing WorkoutRoutine ID: ", workoutPlan.routineID,
+            ", routineBodyPartIndex: ", workoutPlan.routineBodyPartIndex, ", RestTime: ", workoutPlan.restingTime,
+            ", itemModelList Count: ", itemModelList.size());
+    services().screenLock.keepAwake(true);
+
+    run(Workout(std::move(workoutPlan), std::move(itemModelList)), 0);
+    m_workout->beginSet();
+    speak(workoutText::introCue(*m_workout));
+}
+
+void WorkoutPlansView::run(Workout workout, double secondsSpent)
+{
+    m_workout = std::move(workout);
+    App::isWorkoutRoutineDoing = true;
+    m_stopwatch.setCurrentTime(secondsSpent);
+    m_stopwatch.start();
+    showGroup(doingViewsGameObject);
+    showCurrentExercise();
+    playCurrentExercise();
+}
+
+void WorkoutPlansView::playCurrentExercise()
+{
+    App::animationManager->playActionByID(GetCurrentExerciseID(), true, {});
+}
+
+void WorkoutPlansView::doneAction()
+{
+    App::buttonmanager->shakeScaleButton(doneButton);
+    logInfo("doneAction, currentActionIndex: ", m_workout->position(),
+            ", workoutPlan.restingTime: ", m_workout->plan().restingTime);
+
+    const Workout::Step step = m_workout->finishSet();
+    showCurrentExercise();
+    if (step == Workout::Step::End)
+        endAfterLastSet();
+    else
+        startRest(step);
+}
+
+void WorkoutPlansView::startRest(Workout::Step step)
+{
+    showGroup(restingViewsGameObject);
+    m_rest.setCurrentTime(m_workout->plan().restingTime);
+    m_rest.start();
+    speak(workoutText::restCue(*m_workout, step));
+    if (step == Workout::Step::NextExercise)
+        playCurrentExercise();
+}
+
+void WorkoutPlansView::onAddTimeButton()
+{
+    m_rest.addTime(kAddedRestSeconds);
+    App::buttonmanager->shakeScaleButton(addTimeButton);
+}
+
+void WorkoutPlansView::restingTimeDone(bool shakeButton)
+{
+    logInfo("restingTimeDone, currentActionIndex: ", m_workout->position(),
+            "currentSetsIndex: ", m_workout->currentSetsIndex());
+    if (shakeButton)
+        App::buttonmanager->shakeScaleButton(skipButton);
+
+    m_rest.stop();
+    m_workout->beginSet();
+    showGroup(doingViewsGameObject);
+    speak(workoutText::setStartCue(*m_workout));
+}
+
+void WorkoutPlansView::moveBy(int positions, Button* pressed)
+{
+    App::buttonmanager->shakeScaleButton(pressed);
+    App::speakerManager->StopSpeaker();
+    if (!m_workout->moveBy(positions))
+        return;
+    showCurrentExercise();
+    playCurrentExercise();
+    speak(workoutText::navigationCue(*m_workout));
+}
+
+} // namespace zelmora

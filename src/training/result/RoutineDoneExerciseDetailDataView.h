@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/ui/PageView.h"
+#include "platform/ui/controls/Group.h"
+#include "training/result/RoutineDoneExerciseDetailDataListView.h"
+
+#include <memory>
+
+namespace zelmora {
+
+class WorkoutRoutineModel;
+
+/// The page that congratulates on a finished workout and sums it up.
+class RoutineDoneExerciseDetailDataView : public PageView {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Views belong to the scene.")
+public:
+    explicit RoutineDoneExerciseDetailDataView(QObject* parent);
+
+    CONTROL(Label, titleText)
+    CONTROL(Button, closeButton)
+    CONTROL(Label, congratulationsTitle)
+    CONTROL(Label, programNameText)
+    CONTROL(Label, timeSpentTitle)
+    CONTROL(Label, setsRepsTitle)
+    CONTROL(RoutineDoneExerciseDetailDataListView, listView)
+    CONTROL(Button, reviewButton)
+    CONTROL(Label, reviewTitle)
+
+    /// Particle effects, each of which plays from its start when it becomes active.
+    CONTROL(Group, PuffRays)
+    CONTROL(Group, PuffText)
+    CONTROL(Group, FullscreenConfetti)
+
+    /// Slides in with a workout of the routine. `timesDone` counts this workout too.
+    void showResult(std::shared_ptr<const WorkoutRoutineModel> routine, int timesDone, double seconds,
+                    std::span<const WorkoutPlanActionSetResult> sets);
+
+private:
+    void Start() override { UpdateUILanguage(); }
+    void UpdateUILanguage();
+    Task PlayParticleImage();
+    void showParticles(bool shown);
+    void OnReviewButton();
+    void CloseView();
+
+    std::shared_ptr<const WorkoutRoutineModel> routineModel;
+};
+
+} // namespace zelmora
