@@ -1,0 +1,68 @@
+#include "history/RoutineHistoryDetailDataView.h"
+
+#include "app/FitnessApplication.h"
+#include "app/GameObjectManager.h"
+#include "catalogue/BodyPartTable.h"
+#include "history/RoutineHistoryExerciseDetailDataView.h"
+#include "history/RoutineTimeSpentView.h"
+#include "platform/Language.h"
+
+#include <cmath>
+
+namespace zelmora {
+
+RoutineHistoryDetailDataView::RoutineHistoryDetailDataView(QObject* parent) : PageView(parent)
+{
+    closeButton->onClick([this] { CloseView(); });
+    timeSpentButton->onClick([] { App::routineTimeSpentView->open(); });
+}
+
+void RoutineHistoryDetailDataView::UpdateUILanguage()
+{
+    titleText->setText(localized("训练记录", "Training History"));
+    timeSpentButton->setText(localized("训练时长", "Time Spent"));
+    noHistoryText->setText(localized("还没有训练记录", "No workouts yet"));
+    noHistoryNoteText->setText(localized("完成的训练会显示在这里", "The workouts you finish will be listed here."));
+}
+
+void RoutineHistoryDetailDataView::RetrieveDataAndUpdate(std::vector<WorkoutRoutineResult> newItems)
+{
+    noHistoryText->setActive(newItems.empty());
+    Data.ResetItems(std::move(newItems));
+}
+
+void RoutineHistoryDetailDataView::UpdateViewsHolder(Row& row, const WorkoutRoutineResult& workout)
+{
+    QStringList bodyParts;
+    for (const QString& key : workout.bodyPartKeyStrings)
+        bodyParts.append(BodyPartTable::getBodyPartName(key));
+
+    row.RoutineTitle->setText(localized("训练：", "Training: ") + bodyParts.join("--"));
+    row.ProgramNameText->setText(workout.title);
+    row.RoutineCreateTimeText->setText(App::UnixTimeStampToDateTimeString(workout.createTimestamp));
+    row.TimeSpentText->setText(
+        localized("时长：%1min", "Time Spent: %1min").arg(std::ceil(workout.totalTimeSeconds / 60), 0, 'f', 0));
+    row.ExerciseCountText->setText(localized("动作：%1个", "Exercise Count: %1").arg(workout.exerciseCount));
+    row.onClick([workout] { OnItemClick(workout); });
+}
+
+void RoutineHistoryDetailDataView::OnItemClick(const WorkoutRoutineResult& model)
+{
+    if (model.bodyPartKeyStrings.isEmpty())
+        logError("RoutineHistoryDetailDataListView OnItemClick model.bodyPartKeyStrings.Count: ", 0);
+
+    RoutineHistoryExerciseDetailDataView* summary = App::gameObjectManager->routineHistoryExerciseDetailDataView;
+    summary->workoutPlanActionSetResults
+        = WorkoutPlanActionSetResult::GetWorkoutPlanActionSetResultsByRoutineResultID(model.ID);
+    summary->LoadBodyParts(model.bodyPartKeyStrings);
+    App::showViewFromRight(summary, 0, kSlideSeconds, true);
+}
+
+void RoutineHistoryDetailDataView::CloseView()
+{
+    App::hideViewToRight(this);
+}
+
+} // namespace zelmora
+
+#include "moc_RoutineHistoryDetailDataView.cpp"

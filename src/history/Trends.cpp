@@ -1,0 +1,48 @@
+#include "history/Trends.h"
+
+#include "app/FitnessApplication.h"
+
+#include <QMap>
+
+#include <algorithm>
+
+namespace zelmora {
+
+namespace {
+
+/// A workout's count is its highest set number, at the time of the first set met with that number.
+QList<QPointF> setsPerWorkout(std::span<const WorkoutPlanActionSetResult> sets)
+{
+    QMap<int, QPointF> byWorkout;
+    for (const WorkoutPlanActionSetResult& set : sets) {
+        const auto known = byWorkout.constFind(set.routineResultID);
+        if (set.setNumber != -1 && (known == byWorkout.cend() || set.setNumber > known->y()))
+            byWorkout.insert(set.routineResultID, QPointF(set.createTimestamp, set.setNumber));
+    }
+    return byWorkout.values();
+}
+
+} // namespace
+
+QList<QPointF> trendPoints(std::span<const WorkoutPlanActionSetResult> sets, TrendKind kind)
+{
+    if (kind == TrendKind::SetsPerWorkout)
+        return setsPerWorkout(sets);
+
+    QList<QPointF> points;
+    for (const WorkoutPlanActionSetResult& set : sets) {
+        if (kind == TrendKind::RepsPerSet && set.reps >= 1)
+            points.emplace_back(set.createTimestamp, set.reps);
+        else if (kind == TrendKind::WeightPerSet && set.weight != -1)
+            points.emplace_back(set.createTimestamp, set.weight);
+    }
+    std::ranges::reverse(points); // Sets logged within one second then stay in the order in which they were done.
+    return points;
+}
+
+QString chartTooltip(double unixSeconds, const QString& value)
+{
+    return "\n" + App::UnixTimeStampToDateTimeString(unixSeconds) + "\n\n" + value + "\n";
+}
+
+} // namespace zelmora

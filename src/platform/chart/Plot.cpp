@@ -1,0 +1,161 @@
+#include "platform/chart/Plot.h"
+
+#include "platform/chart/SmoothCurve.h"
+
+#include <QAreaSeries>
+#include <QChart>
+#include <QDateTime>
+#include <QDateTimeAxis>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
+#include <QLineSeries>
+#include <QPainter>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+namespace zelmora {
+
+namespace {
+
+constexpr int kValueDivisions = 4;
+constexpr int kValueFontSize = 30;
+constexpr int kTimeFontSize = 25;
+constexpr double kShortestSpanSeconds = 10 * 60;
+constexpr double kCurveStep = 4;
+constexpr double kLineWidth = 4;
+const QColor kAxisColour(0xB9BDC6);
+const QColor kLabelColour(0x7C818C);
+
+// Beyond three, the time labels no longer fit side by side and are slanted.
+constexpr int kMostLevelDivisions = 2;
+constexpr int kSlantDegrees = -50;
+constexpr QMarginsF kRoomForLevelLabels(125, 30, 125, 80);
+constexpr QMarginsF kRoomForSlantedLabels(150, 30, 40, 220);
+
+// More points than this would merge into a band that hides the line.
+constexpr qsizetype kMostMarkedPoints = 200;
+
+/// The least round whole number that, times the number of divisions, reaches above `highest`.
+double valueStepFor(double highest)
+{
+    for (double decade = 1;; decade *= 10) {
+        for (const double factor : {1.0, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0, 8.0}) {
+            const double step = factor * decade;
+            if (step == std::floor(step) && step * kValueDivisions > highest)
+                return step;
+        }
+    }
+}
+
+template <class Axis>
+Axis* makeAxis(QChart& chart, Qt::Alignment side, int divisions, int fontSize)
+{
+    QFont font("Inter");
+    font.setPixelSize(fontSize);
+
+    auto* axis = new Axis(&chart);
+    axis->setTickCount(divisions + 1);
+    axis->setGridLineVisible(false);
+    axis->setLinePen(QPen(kAxisColour, 2));
+    axis->setLabelsFont(font);
+    axis->setLabelsColor(kLabelColour);
+    axis->setTruncateLabels(false);
+    chart.addAxis(axis, side);
+    return axis;
+}
+
+} // namespace
+
+Plot::Plot(QList<QPointF> points, QSizeF size, const PlotStyle& style)
+    : m_points(std::move(points)), m_size(size), m_style(style)
+{
+    const bool isSlanted = style.timeDivisions > kMostLevelDivisions;
+    m_area = QRectF({}, size).marginsRemoved(isSlanted ? kRoomForSlantedLabels : kRoomForLevelLabels);
+
+    const double middle = (m_points.first().x() + m_points.last().x()) / 2;
+    const double dataSpan = std::max(m_points.last().x() - m_points.first().x(), kShortestSpanSeconds);
+    const double margin = std::max(style.timeMargin, pointSize());
+    const double span = dataSpan * m_area.width() / (m_area.width() - 2 * margin);
+    const double top = kValueDivisions * valueStepFor(std::ranges::max(m_points, {}, &QPointF::y).y());
+    m_range = QRectF(middle - span / 2, 0, span, top);
+}
+
+double Plot::pointSize() const
+{
+    return m_points.size() == 1 ? 20 : 10;
+}
+
+QPointF Plot::positionOf(QPointF point) const
+{
+    return {m_area.left() + m_area.width() * (point.x() - m_range.x()) / m_range.width(),
+            m_area.bottom() - m_area.height() * point.y() / m_range.height()};
+}
+
+QPointF Plot::pointNearest(QPointF position) const
+{
+    // Time counts for more than value, so that the finger need not be on the line.
+    return std::ranges::min(m_points, {}, [&](QPointF point) {
+        const QPointF away = positionOf(point) - position;
+        return std::hypot(away.x(), away.y() / 4);
+    });
+}
+
+QImage Plot::draw(double pixelsPerUnit) const
+{
+    QGraphicsScene scene(QRectF({}, m_size));
+    QChart chart;
+    chart.legend()->hide();
+    chart.setBackgroundVisible(false);
+    chart.layout()->setContentsMargins(0, 0, 0, 0);
+    scene.addItem(&chart);
+
+    auto* values = makeAxis<QValueAxis>(chart, Qt::AlignLeft, kValueDivisions, kValueFontSize);
+    values->setRange(0, m_range.height());
+    values->setLabelFormat("%.0f");
+    auto* times = makeAxis<QDateTimeAxis>(chart, Qt::AlignBottom, m_style.timeDivisions, kTimeFontSize);
+    times->setRange(QDateTime::fromMSecsSinceEpoch(qRound64(m_range.left() * 1000)),
+                    QDateTime::fromMSecsSinceEpoch(qRound64(m_range.right() * 1000)));
+    times->setFormat("MM/dd/yyyy HH:mm");
+    times->setLabelsAngle(m_style.timeDivisions > kMostLevelDivisions ? kSlantDegrees : 0);
+
+    // One sampled curve is both the line and the edge of the shade: Qt's own spline loops on uneven times.
+    QList<QPointF> curve = smoothCurve(m_points, kCurveStep * m_range.width() / m_area.width());
+    for (QPointF& vertex : curve)
+        vertex.rx() *= 1000;
+    auto* edge = new QLineSeries(&chart);
+    edge->replace(curve);
+    auto* shade = new QAreaSeries(edge);
+    auto* line = new QLineSeries;
+    line->replace(curve);
+    for (QAbstractSeries* series : std::initializer_list<QAbstractSeries*>{shade, line}) {
+        chart.addSeries(series);
+        series->attachAxis(times);
+        series->attachAxis(values);
+    }
+    QColor tint = m_style.line;
+    tint.setAlphaF(float(m_style.shadeOpacity));
+    shade->setBrush(tint);
+    shade->setPen(Qt::NoPen);
+    line->setPen(QPen(m_style.line, kLineWidth, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin));
+
+    chart.setGeometry(scene.sceneRect());
+    chart.setPlotArea(m_area);
+    chart.layout()->activate();
+
+    QImage image((m_size * pixelsPerUnit).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(pixelsPerUnit, pixelsPerUnit);
+    scene.render(&painter, scene.sceneRect(), scene.sceneRect());
+    if (m_points.size() <= kMostMarkedPoints) {
+        painter.setPen(QPen(m_style.line, pointSize() + kLineWidth, Qt::SolidLine, Qt::RoundCap));
+        for (const QPointF point : m_points)
+            painter.drawPoint(positionOf(point));
+    }
+    return image;
+}
+
+} // namespace zelmora
