@@ -30,6 +30,10 @@
 #include "explore/muscles/Musculo.h"
 #include "explore/panel/ExercisePanel.h"
 #include "explore/search/SearchResultView.h"
+#include "history/RoutineHistoryDetailDataView.h"
+#include "history/RoutineHistoryExerciseDataTrendView.h"
+#include "history/RoutineHistoryExerciseDetailDataView.h"
+#include "history/RoutineTimeSpentView.h"
 #include "platform/signin/LocalStandIn.h"
 #include "training/player/WorkoutPlansView.h"
 #include "training/player/list/RoutineExerciseListView.h"
@@ -128,7 +132,10 @@ void Scene::placeWorkout()
 
 void Scene::placeHistory()
 {
-    // JOIN(history)
+    m_objects.routineHistoryDetailDataView = m_canvas.add<RoutineHistoryDetailDataView>();
+    m_objects.routineHistoryExerciseDetailDataView = m_canvas.add<RoutineHistoryExerciseDetailDataView>();
+    App::routineHistoryExerciseDataTrendView = m_canvas.add<RoutineHistoryExerciseDataTrendView>();
+    App::routineTimeSpentView = m_canvas.add<RoutineTimeSpentView>();
 }
 
 void Scene::placeAccountScreens()

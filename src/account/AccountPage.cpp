@@ -7,6 +7,7 @@
 #include "app/GameObjectManager.h"
 #include "app/navigation/ListViewManager.h"
 #include "explore/lists/ExerciseListView.h"
+#include "history/RoutineHistoryDetailDataView.h"
 #include "platform/Language.h"
 #include "platform/process/Services.h"
 
@@ -58,7 +59,9 @@ void AccountPage::OnMyFavorite()
 
 void AccountPage::OnRoutineHistoryButton()
 {
-    // JOIN(history): open the history page
+    RoutineHistoryDetailDataView* history = App::gameObjectManager->routineHistoryDetailDataView;
+    history->RetrieveDataAndUpdate(WorkoutRoutineResult::workoutRoutineResults);
+    App::showViewFromRight(history, 0, kSlideSeconds, true);
 }
 
 void AccountPage::onFeedback()

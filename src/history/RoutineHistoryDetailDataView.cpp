@@ -52,8 +52,8 @@ void RoutineHistoryDetailDataView::OnItemClick(const WorkoutRoutineResult& model
         logError("RoutineHistoryDetailDataListView OnItemClick model.bodyPartKeyStrings.Count: ", 0);
 
     RoutineHistoryExerciseDetailDataView* summary = App::gameObjectManager->routineHistoryExerciseDetailDataView;
-    summary->workoutPlanActionSetResults
-        = WorkoutPlanActionSetResult::GetWorkoutPlanActionSetResultsByRoutineResultID(model.ID);
+    summary->workoutPlanActionSetResults =
+        WorkoutPlanActionSetResult::GetWorkoutPlanActionSetResultsByRoutineResultID(model.ID);
     summary->LoadBodyParts(model.bodyPartKeyStrings);
     App::showViewFromRight(summary, 0, kSlideSeconds, true);
 }

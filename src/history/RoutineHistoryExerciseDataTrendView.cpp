@@ -1,6 +1,7 @@
 #include "history/RoutineHistoryExerciseDataTrendView.h"
 
 #include "catalogue/ExerciseManager.h"
+#include "explore/lists/rows/ExerciseIcon.h"
 #include "platform/Language.h"
 
 #include <QLocale>
@@ -50,7 +51,7 @@ void RoutineHistoryExerciseDataTrendView::open(int exerciseID)
 {
     App::showViewFromRight(this, 0, kSlideSeconds, true);
     exerciseNameText->setText(ExerciseManager::getExerciseName(exerciseID));
-    ICON;
+    showExerciseIcon(exerciseImage, exerciseID);
     workoutPlanActionSetResults = WorkoutPlanActionSetResult::GetWorkoutPlanActionSetResultsByExerciseID(exerciseID);
     UpdateGraphChard();
 }

@@ -16,7 +16,7 @@ Page {
             width: chart.width
             height: icon.height + 2 * Theme.gap
 
-            PictureView { id: icon; x: Theme.gap; y: Theme.gap; width: 190; height: width; control: root.view.exerciseImage }
+            ExerciseThumbnail { id: icon; x: Theme.gap; y: Theme.gap; picture: root.view.exerciseImage }
             LabelText {
                 anchors { fill: parent; leftMargin: icon.width + 2 * Theme.gap + 8; rightMargin: Theme.padding }
                 control: root.view.exerciseNameText

@@ -62,12 +62,12 @@ void RoutineTimeSpentView::open()
 
 void RoutineTimeSpentView::OnGymVersion()
 {
-    RetrieveDataAndUpdate(userRoutines(GYM, "OnGymVersion"));
+    RetrieveDataAndUpdate(userRoutines(kGym, "OnGymVersion"));
 }
 
 void RoutineTimeSpentView::OnHomeVersion()
 {
-    RetrieveDataAndUpdate(userRoutines(HOME, "OnHomeVersion"));
+    RetrieveDataAndUpdate(userRoutines(kHome, "OnHomeVersion"));
 }
 
 void RoutineTimeSpentView::OnRecommendVersion()

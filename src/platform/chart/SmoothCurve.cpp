@@ -11,7 +11,8 @@ QList<QPointF> thinned(const QList<QPointF>& points, double step)
 {
     QList<QPointF> kept;
     for (auto first = points.begin(); first != points.end();) {
-        const auto end = std::find_if(first, points.end(), [&](QPointF point) { return point.x() - first->x() > step; });
+        const auto end =
+            std::find_if(first, points.end(), [&](QPointF point) { return point.x() - first->x() > step; });
         const auto [lowest, highest] = std::ranges::minmax_element(first, end, {}, &QPointF::y);
         for (const auto point : {first, std::min(lowest, highest), std::max(lowest, highest), end - 1}) {
             if (kept.isEmpty() || kept.last().x() != point->x() || kept.last().y() != point->y())
@@ -55,7 +56,8 @@ QList<QPointF> smoothCurve(const QList<QPointF>& points, double step)
     for (qsizetype i = 1; i < knots.size(); ++i) {
         const int pieces = static_cast<int>((knots[i].x() - knots[i - 1].x()) / step);
         for (int piece = 1; piece < pieces; ++piece)
-            curve.append(hermite(knots[i - 1], slopeAt(knots, i - 1), knots[i], slopeAt(knots, i), double(piece) / pieces));
+            curve.append(
+                hermite(knots[i - 1], slopeAt(knots, i - 1), knots[i], slopeAt(knots, i), double(piece) / pieces));
         curve.append(knots[i]);
     }
     return curve;

@@ -2,6 +2,7 @@
 
 #include "catalogue/ExerciseManager.h"
 #include "explore/lists/rows/ExerciseIcon.h"
+#include "history/RoutineHistoryExerciseDataTrendView.h"
 
 #include <array>
 
@@ -13,9 +14,9 @@ void RoutineDoneExerciseDetailDataListView::RetrieveDataAndUpdate(std::span<cons
     scrollTo(0);
 }
 
-void RoutineDoneExerciseDetailDataListView::OnExerciseTrendButton([[maybe_unused]] const ExerciseResultItem& model)
+void RoutineDoneExerciseDetailDataListView::OnExerciseTrendButton(const ExerciseResultItem& model)
 {
-    // JOIN(history): slide the trend page in and chart the sets of model.exerciseID.
+    App::routineHistoryExerciseDataTrendView->open(model.exerciseID);
 }
 
 void RoutineDoneExerciseDetailDataListView::UpdateViewsHolder(Row& row, const ExerciseResultItem& item)

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace zelmora {
+
+/// A lifter's past, written straight into the database: a workout of routine 1 every other evening until yesterday.
+/// Each has 25 sets, five of each of five exercises, and the weights creep upwards.
+struct SampleHistory {
+    static constexpr int kRoutineID = 1;
+    static constexpr int kSetsPerExercise = 5;
+    /// It is in every workout, or with `workoutsPerBenchPress` above 1 in fewer.
+    static constexpr int kBenchPress = 2567319;
+
+    int workouts = 40;
+    int workoutsPerBenchPress = 1;
+
+    [[nodiscard]] bool store() const;
+};
+
+} // namespace zelmora
