@@ -26,6 +26,11 @@ Page {
             }
         }
         TabStrip { control: root.view.kindTabs }
-        ChartCard { id: chart; height: 960; chart: root.view.myChart; noData: root.view.noDataText }
+        ChartCard {
+            id: chart
+            height: Math.min(1400, root.height - header.height - y - Theme.margin)
+            chart: root.view.myChart
+            noData: root.view.noDataText
+        }
     }
 }

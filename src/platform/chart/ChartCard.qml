@@ -6,7 +6,7 @@ Card {
     id: card
 
     required property LineChart chart
-    property Label noData
+    required property Label noData
     readonly property bool pointing: chart.chartToolTips.active
 
     implicitWidth: Theme.canvasWidth - 2 * Theme.margin
@@ -70,5 +70,5 @@ Card {
             }
         }
     }
-    EmptyState { anchors.centerIn: parent; control: card.noData; title: card.noData; glyph: "show_chart" }
+    EmptyState { anchors.centerIn: parent; visible: card.noData.active; title: card.noData; glyph: "show_chart" }
 }

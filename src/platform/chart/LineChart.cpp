@@ -37,8 +37,8 @@ void LineChart::redraw()
     stopPointing();
     m_plot.reset();
     if (!m_points.isEmpty() && !m_size.isEmpty())
-        m_plot.emplace(m_points, m_size, style);
-    chartPicture->setTexture(m_plot ? m_plot->draw(m_pixelsPerUnit) : QImage());
+        m_plot.emplace(m_points, style, m_size, m_pixelsPerUnit);
+    chartPicture->setTexture(m_plot ? m_plot->image() : QImage());
 }
 
 void LineChart::pointAt(QPointF position)

@@ -25,14 +25,10 @@ constexpr int kTimeFontSize = 25;
 constexpr double kShortestSpanSeconds = 10 * 60;
 constexpr double kCurveStep = 4;
 constexpr double kLineWidth = 4;
+constexpr QMargins kMargins(16, 16, 24, 24);
+constexpr double kRoughWidthOfLabels = 200;
 const QColor kAxisColour(0xB9BDC6);
 const QColor kLabelColour(0x7C818C);
-
-// Beyond three, the time labels no longer fit side by side and are slanted.
-constexpr int kMostLevelDivisions = 2;
-constexpr int kSlantDegrees = -50;
-constexpr QMarginsF kRoomForLevelLabels(125, 30, 125, 80);
-constexpr QMarginsF kRoomForSlantedLabels(150, 30, 40, 220);
 
 // More points than this would merge into a band that hides the line.
 constexpr qsizetype kMostMarkedPoints = 200;
@@ -68,18 +64,22 @@ Axis* makeAxis(QChart& chart, Qt::Alignment side, int divisions, int fontSize)
 
 } // namespace
 
-Plot::Plot(QList<QPointF> points, QSizeF size, const PlotStyle& style)
-    : m_points(std::move(points)), m_size(size), m_style(style)
+Plot::Plot(QList<QPointF> points, const PlotStyle& style, QSizeF size, double pixelsPerUnit)
+    : m_points(std::move(points)), m_style(style)
 {
-    const bool isSlanted = style.timeDivisions > kMostLevelDivisions;
-    m_area = QRectF({}, size).marginsRemoved(isSlanted ? kRoomForSlantedLabels : kRoomForLevelLabels);
-
+    const double width = size.width() - kRoughWidthOfLabels; // The axes' true width depends on the range.
     const double middle = (m_points.first().x() + m_points.last().x()) / 2;
     const double dataSpan = std::max(m_points.last().x() - m_points.first().x(), kShortestSpanSeconds);
-    const double margin = std::max(style.timeMargin, pointSize());
-    const double span = dataSpan * m_area.width() / (m_area.width() - 2 * margin);
+    const double span = dataSpan * width / (width - 2 * std::max(style.timeMargin, pointSize()));
     const double top = kValueDivisions * valueStepFor(std::ranges::max(m_points, {}, &QPointF::y).y());
     m_range = QRectF(middle - span / 2, 0, span, top);
+
+    QGraphicsScene scene(QRectF({}, size));
+    QChart chart;
+    scene.addItem(&chart);
+    layOut(chart, size);
+    addCurve(chart);
+    draw(scene, pixelsPerUnit);
 }
 
 double Plot::pointSize() const
@@ -102,24 +102,28 @@ QPointF Plot::pointNearest(QPointF position) const
     });
 }
 
-QImage Plot::draw(double pixelsPerUnit) const
+void Plot::layOut(QChart& chart, QSizeF size)
 {
-    QGraphicsScene scene(QRectF({}, m_size));
-    QChart chart;
     chart.legend()->hide();
     chart.setBackgroundVisible(false);
+    chart.setMargins(kMargins);
     chart.layout()->setContentsMargins(0, 0, 0, 0);
-    scene.addItem(&chart);
 
     auto* values = makeAxis<QValueAxis>(chart, Qt::AlignLeft, kValueDivisions, kValueFontSize);
     values->setRange(0, m_range.height());
-    values->setLabelFormat("%.0f");
+    values->setLabelFormat("%.0f&nbsp;");
     auto* times = makeAxis<QDateTimeAxis>(chart, Qt::AlignBottom, m_style.timeDivisions, kTimeFontSize);
     times->setRange(QDateTime::fromMSecsSinceEpoch(qRound64(m_range.left() * 1000)),
                     QDateTime::fromMSecsSinceEpoch(qRound64(m_range.right() * 1000)));
-    times->setFormat("MM/dd/yyyy HH:mm");
-    times->setLabelsAngle(m_style.timeDivisions > kMostLevelDivisions ? kSlantDegrees : 0);
+    times->setFormat("'<center>'MM/dd/yyyy'<br>'HH:mm'</center>'"); // On two lines, so that six fit side by side.
 
+    chart.setGeometry(QRectF({}, size));
+    chart.layout()->activate();
+    m_area = chart.plotArea();
+}
+
+void Plot::addCurve(QChart& chart) const
+{
     // One sampled curve is both the line and the edge of the shade: Qt's own spline loops on uneven times.
     QList<QPointF> curve = smoothCurve(m_points, kCurveStep * m_range.width() / m_area.width());
     for (QPointF& vertex : curve)
@@ -131,31 +135,32 @@ QImage Plot::draw(double pixelsPerUnit) const
     line->replace(curve);
     for (QAbstractSeries* series : std::initializer_list<QAbstractSeries*>{shade, line}) {
         chart.addSeries(series);
-        series->attachAxis(times);
-        series->attachAxis(values);
+        for (QAbstractAxis* axis : chart.axes())
+            series->attachAxis(axis);
     }
+
     QColor tint = m_style.line;
     tint.setAlphaF(float(m_style.shadeOpacity));
     shade->setBrush(tint);
     shade->setPen(Qt::NoPen);
     line->setPen(QPen(m_style.line, kLineWidth, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin));
-
-    chart.setGeometry(scene.sceneRect());
-    chart.setPlotArea(m_area);
     chart.layout()->activate();
+}
 
-    QImage image((m_size * pixelsPerUnit).toSize(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
+void Plot::draw(QGraphicsScene& scene, double pixelsPerUnit)
+{
+    m_image = QImage((scene.sceneRect().size() * pixelsPerUnit).toSize(), QImage::Format_ARGB32_Premultiplied);
+    m_image.fill(Qt::transparent);
+    QPainter painter(&m_image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(pixelsPerUnit, pixelsPerUnit);
     scene.render(&painter, scene.sceneRect(), scene.sceneRect());
+
     if (m_points.size() <= kMostMarkedPoints) {
         painter.setPen(QPen(m_style.line, pointSize() + kLineWidth, Qt::SolidLine, Qt::RoundCap));
         for (const QPointF point : m_points)
             painter.drawPoint(positionOf(point));
     }
-    return image;
 }
 
 } // namespace zelmora

@@ -6,6 +6,9 @@
 #include <QPointF>
 #include <QRectF>
 
+class QChart;
+class QGraphicsScene;
+
 namespace zelmora {
 
 struct PlotStyle {
@@ -20,22 +23,25 @@ struct PlotStyle {
 class Plot {
 public:
     /// There must be at least one point, and they must be in time order.
-    Plot(QList<QPointF> points, QSizeF size, const PlotStyle& style);
+    Plot(QList<QPointF> points, const PlotStyle& style, QSizeF size, double pixelsPerUnit);
+
+    const QImage& image() const { return m_image; }
 
     QPointF positionOf(QPointF point) const;
     /// The point that is drawn nearest to this position.
     QPointF pointNearest(QPointF position) const;
 
-    QImage draw(double pixelsPerUnit) const;
-
 private:
     double pointSize() const;
+    void layOut(QChart& chart, QSizeF size);
+    void addCurve(QChart& chart) const;
+    void draw(QGraphicsScene& scene, double pixelsPerUnit);
 
     QList<QPointF> m_points;
-    QSizeF m_size;
     PlotStyle m_style;
     QRectF m_area;  ///< Inside the axes.
     QRectF m_range; ///< The times and values that the axes span.
+    QImage m_image;
 };
 
 } // namespace zelmora
