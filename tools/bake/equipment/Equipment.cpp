@@ -73,4 +73,12 @@ std::optional<Equipment::MountedAnchor> Equipment::findAnchor(const QString& nam
     return std::nullopt;
 }
 
+Scene sceneOf(const Piece& piece)
+{
+    Scene scene;
+    for (const Part& part : piece.parts)
+        scene.push_back({part.mesh.transformed(part.placement()), Equipment::material()});
+    return scene;
+}
+
 } // namespace zelmora::bake

@@ -2,6 +2,7 @@
 
 #include "equipment/Piece.h"
 #include "geometry/Material.h"
+#include "render/Scene.h"
 #include "source/SourceLine.h"
 
 namespace zelmora::bake {
@@ -33,5 +34,8 @@ public:
 private:
     std::vector<Piece> m_pieces;
 };
+
+/// The piece as drawn, its moving parts at rest.
+Scene sceneOf(const Piece& piece);
 
 } // namespace zelmora::bake

@@ -39,12 +39,10 @@ void markAnchors(QImage& picture, const Piece& piece, const Camera& camera)
 
 SheetTile tileOf(const Piece& piece, const Viewpoint& viewpoint, int side, bool marksAnchors = false)
 {
-    Scene scene;
+    const Scene scene = sceneOf(piece);
     std::size_t triangles = 0;
-    for (const Part& part : piece.parts) {
-        scene.push_back({part.mesh.transformed(part.placement()), Equipment::material()});
+    for (const Part& part : piece.parts)
         triangles += part.mesh.triangleCount();
-    }
     const auto draw = [=, &piece] {
         const QSize size(side, side);
         const Camera camera = Camera::framing(pointsOf(scene), viewpoint.yaw, viewpoint.pitch, size, 0.86f);

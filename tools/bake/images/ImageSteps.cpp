@@ -33,6 +33,7 @@ std::vector<Picture> listPictures(const ShotList& shots, const MotionBook& book)
     const std::tuple<const char*, const char*, Layout> kinds[] = {
         {"card", "ProgramImages/", drawCard},
         {"tile", "BodyPartsTexture/", drawTile},
+        {"shortcut", "HomeImages/", drawShortcut},
         {"logo", "", drawLogo},
     };
     std::vector<Picture> pictures;

@@ -8,6 +8,7 @@ namespace {
 
 constexpr QSize kIconSize(256, 256);
 constexpr QSize kTileSize(512, 512);
+constexpr QSize kShortcutSize(384, 384);
 constexpr QSize kLogoSize(512, 512);
 constexpr QSize kCardSize(1000, 420);
 
@@ -81,6 +82,12 @@ QImage drawTile(const Subject& subject, const QColor&)
 {
     return withSoftEdges(
         render(subject.scene, subject.cameraFor(kTileSize, 1), {.size = kTileSize, .floorShadow = false}), 56);
+}
+
+QImage drawShortcut(const Subject& subject, const QColor&)
+{
+    return render(subject.scene, subject.cameraFor(kShortcutSize, 0.92f),
+                  {.size = kShortcutSize, .supersampling = 3, .floorShadow = false});
 }
 
 QImage drawCard(const Subject& subject, const QColor& colour)

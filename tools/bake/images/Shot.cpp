@@ -12,6 +12,10 @@ void readStatement(WordReader& words, Shot& shot)
         shot.motion = words.word();
     } else if (words.accept("key")) {
         shot.key = words.word();
+    } else if (words.accept("piece")) {
+        shot.piece = words.word();
+    } else if (words.accept("muscle-model")) {
+        shot.isMuscleModel = true;
     } else if (words.accept("female")) {
         shot.isFemale = true;
     } else if (words.accept("lit")) {

@@ -20,7 +20,9 @@ struct Shot {
 
     QString motion; ///< An exercise's id or a family's name.
     QString key;    ///< Empty for the motion's most telling one.
+    QString piece;  ///< A piece of equipment to show alone, instead of a motion.
     bool isFemale = false;
+    bool isMuscleModel = false;
     QStringList lit; ///< A body part or some muscles; empty for the exercise's own.
     bool mayTurnRound = false;
     std::optional<float> yaw;

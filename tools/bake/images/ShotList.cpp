@@ -7,7 +7,7 @@ namespace zelmora::bake {
 
 ShotList::ShotList(std::vector<SourceLine> blocks) : m_blocks(std::move(blocks))
 {
-    static const QStringList kinds{"icons", "icon", "tile", "card", "logo"};
+    static const QStringList kinds{"icons", "icon", "tile", "card", "shortcut", "logo"};
     for (const SourceLine& block : m_blocks) {
         if (!kinds.contains(block.keyword()))
             WordReader(block, 0).failExpecting("one of " + kinds.join(", "));

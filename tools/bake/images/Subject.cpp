@@ -4,6 +4,8 @@
 #include "Files.h"
 #include "Folders.h"
 #include "anatomy/BodyPainter.h"
+#include "anatomy/MuscleModel.h"
+#include "equipment/Equipment.h"
 #include "motion/Performer.h"
 
 #include <QCryptographicHash>
@@ -131,6 +133,26 @@ std::vector<QVector3D> figurePoints(const Shot& shot, const Clip::Frame& frame, 
     return points;
 }
 
+Scene muscleModelScene()
+{
+    Scene scene;
+    for (const MuscleObject& object : buildMuscleModel(Anatomy::standard()))
+        scene.push_back({object.mesh, muscleMaterial()});
+    return scene;
+}
+
+Subject stillLifeOf(const Shot& shot)
+{
+    const Piece* piece = Equipment::standard().findPiece(shot.piece);
+    if (!piece)
+        throw BakeError("there is no piece named " + shot.piece);
+    const Scene scene = sceneOf(*piece);
+    return {.scene = scene,
+            .focus = pointsOf(scene),
+            .yaws = {shot.yaw.value_or(0)},
+            .pitch = shot.pitch.value_or(kLyingPitch)};
+}
+
 /// Lit muscle is the only red thing in a picture; amber has far less blue than green.
 int litPixels(const QImage& image)
 {
@@ -150,13 +172,16 @@ void addTo(QCryptographicHash& hash, const std::vector<T>& values)
 
 Subject Subject::of(const Shot& shot, const MotionBook& book)
 {
+    if (!shot.piece.isEmpty())
+        return stillLifeOf(shot);
+
     const Performer& performer = performerOf(shot);
     const Exercise exercise = exerciseOf(shot);
     const Clip clip = performer.perform(book.motion(shot.motion), exercise);
     const Clip::Frame& frame = frameOf(shot, clip);
     const BodyPoints body(performer, frame.posture);
 
-    return {.scene = sceneOf(frame, textureOf(shot, exercise)),
+    return {.scene = shot.isMuscleModel ? muscleModelScene() : sceneOf(frame, textureOf(shot, exercise)),
             .focus = shot.closeUp ? pointsAround(*shot.closeUp, body) : figurePoints(shot, frame, body),
             .yaws = yawsOf(shot, clip),
             .pitch = shot.pitch.value_or(body.isUpright() ? kUprightPitch : kLyingPitch)};
