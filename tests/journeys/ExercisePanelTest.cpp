@@ -172,7 +172,7 @@ TEST_P(Panel, OffersOnlyWhatTheExerciseHas)
     EXPECT_FALSE(muscles.active());
 }
 
-TEST_P(Panel, TheNameOpensTheTips)
+TEST_P(Panel, TheNameOpensTheTipsWhichLeaveWithTheExercise)
 {
     start();
     openExercise(kPlank);
@@ -180,6 +180,8 @@ TEST_P(Panel, TheNameOpensTheTips)
     EXPECT_TRUE(App::isBottomWebviewShow);
     EXPECT_THAT(textOf("webPage").toStdString(),
                 HasSubstr(ExerciseManager::getExerciseHowToTexts(kPlank).first().toStdString()));
+    leaveBy("BackToBodyPartAndExerciseListViewButton");
+    EXPECT_FALSE(sees("webPage"));
 }
 
 } // namespace

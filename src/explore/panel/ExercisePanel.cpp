@@ -113,6 +113,9 @@ void ExercisePanel::onRevertButton(bool showDocker)
     services().screenLock.keepAwake(false);
     App::buttonmanager->shakeScaleButton(RevertButton);
     App::speakerManager->StopSpeaker();
+    // The header stays within reach above the docked tips, which would go on covering the dock.
+    if (App::isBottomWebviewShow)
+        App::closeWebView(false);
     App::animationManager->returnToRest();
 
     if (showDocker)

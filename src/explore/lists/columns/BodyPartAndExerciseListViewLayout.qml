@@ -31,5 +31,10 @@ Page {
         control: root.rightList.exerciseColumn
         delegate: ExerciseListRow { list: exercises.control }
     }
-    EmptyState { anchors.centerIn: parent; visible: exercises.count === 0; glyph: "search_off" }
+    EmptyState {
+        anchors.centerIn: parent
+        visible: exercises.count === 0
+        glyph: "search_off"
+        title: root.rightList.noResultText
+    }
 }

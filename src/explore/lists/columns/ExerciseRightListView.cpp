@@ -46,6 +46,7 @@ ExerciseRightListView::ExerciseRightListView(QObject* page) : Component(page)
 void ExerciseRightListView::Start()
 {
     searchInputField->setPlaceholder(localized("平板支撑", "Dumbbell Flat Fly"));
+    noResultText->setText(localized("没有搜索到结果", "No Search Result"));
 }
 
 void ExerciseRightListView::showCatalogue()

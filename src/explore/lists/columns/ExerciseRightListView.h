@@ -23,6 +23,7 @@ public:
     /// In sight while the field holds text or the rows are filtered.
     CONTROL(Button, closeSearchButton)
     CONTROL(RecyclingList, exerciseColumn)
+    CONTROL(Label, noResultText)
 
     /// Fills the page with the whole catalogue, at the place where the user left it.
     void showCatalogue();

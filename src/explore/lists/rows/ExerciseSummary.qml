@@ -24,16 +24,6 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         picture: summary.picture
         size: summary.iconSize
-
-        Rectangle {
-            visible: summary.tag !== null && summary.tag.active
-            width: tagText.implicitWidth + 28
-            height: 44
-            radius: 14
-            color: Theme.success
-
-            LabelText { id: tagText; anchors.centerIn: parent; control: summary.tag; ink: "white"; size: 24; weight: Font.DemiBold }
-        }
     }
     Column {
         id: words
@@ -41,6 +31,22 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 8
 
+        Rectangle {
+            visible: summary.tag !== null && summary.tag.active
+            width: tagText.implicitWidth + 28
+            height: 38
+            radius: 12
+            color: Qt.alpha(Theme.success, 0.14)
+
+            LabelText {
+                id: tagText
+                anchors.centerIn: parent
+                control: summary.tag
+                ink: Qt.darker(Theme.success, 1.4)
+                size: 24
+                weight: Font.DemiBold
+            }
+        }
         LabelText {
             id: name
             width: parent.width
