@@ -221,13 +221,13 @@ std::vector<ExerciseTexts> bicepsTexts()
             .HowToCN = {
                 "分腿坐好，俯身以窄握距反握杠铃，两肘抵住大腿内侧。",
                 "背部保持平直，把杠铃弯向下巴。",
-                "挤压肱二头肌，再放到两条小腿之间。",
+                "挤压肱二头肌，再放到小腿前方。",
             },
             .HowToEN = {
                 "Sit with your legs apart and take a narrow underhand grip on the bar.",
                 "Lean forward and wedge your elbows inside your thighs.",
                 "With a flat back, bring the bar up toward your chin.",
-                "Tense your biceps, then let it down between your shins.",
+                "Tense your biceps, then let it down in front of your shins.",
             },
         },
         // Standing Wide-grip Barbell Curl
@@ -265,7 +265,7 @@ std::vector<ExerciseTexts> bicepsTexts()
         {
             .ExerciseID = 4962699,
             .HowToCN = {
-                "靠在约六十度的上斜凳上，双臂握哑铃垂在身体后侧。",
+                "靠在约四十五度的上斜凳上，双臂握哑铃垂在身体后侧。",
                 "掌心朝前，手肘指向地面，把哑铃弯起。",
                 "缓慢放到底，感受肱二头肌被拉长。",
             },
@@ -273,7 +273,7 @@ std::vector<ExerciseTexts> bicepsTexts()
                 "肩前侧拉扯不适时，把靠背调高。",
             },
             .HowToEN = {
-                "Sit back on a bench set to about sixty degrees.",
+                "Sit back on a bench set to about forty-five degrees.",
                 "Let the dumbbells hang behind the line of your body, palms forward.",
                 "Curl without letting your elbows creep forward.",
                 "Sink slowly into the stretch at the bottom.",
