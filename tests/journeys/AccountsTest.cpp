@@ -41,14 +41,6 @@ protected:
         app().tap("allowButton");
     }
 
-    /// Reads the toast and lets it go.
-    QString toast()
-    {
-        const QString text = textOf("toastText");
-        app().wait(3);
-        return text;
-    }
-
     QString sent(const QString& action, const QString& member)
     {
         return server().requests(action).last().json().value(member).toString();

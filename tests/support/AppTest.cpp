@@ -106,6 +106,13 @@ QStringList AppTest::textsOf(const QString& name)
     return texts;
 }
 
+QString AppTest::toast()
+{
+    const QString text = textOf("toastText");
+    app().wait(3);
+    return text;
+}
+
 QStringList AppTest::usageEvents() const
 {
     QStringList phrases;

@@ -43,6 +43,8 @@ protected:
     QString textOf(const QString& name);
     /// The texts of all controls in sight with this name, from the top down.
     QStringList textsOf(const QString& name);
+    /// Reads the toast and lets it go.
+    QString toast();
 
     /// The phrases of the usage events that the server has received.
     QStringList usageEvents() const;

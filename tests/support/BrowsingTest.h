@@ -50,14 +50,6 @@ protected:
         tapExercise(nameOf(exerciseID));
         ASSERT_EQ(playing(), exerciseID);
     }
-
-    /// Reads the toast and lets it go.
-    QString toast()
-    {
-        const QString text = textOf("toastText");
-        app().wait(3);
-        return text;
-    }
 };
 
 } // namespace zelmora

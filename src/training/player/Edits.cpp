@@ -59,6 +59,7 @@ void ask(const NumberQuestion& question, std::function<void(int)> onAnswer)
     dialog->ask(question.title, question.placeholder, [=](const QString& typed) {
         if (typed.toInt() == 0) {
             App::buttonmanager->showToast(typed.isEmpty() ? question.whenEmpty : question.whenZero);
+            dialog->inputField->setFocused(true);
             return;
         }
         dialog->close();

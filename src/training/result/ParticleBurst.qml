@@ -28,7 +28,7 @@ ParticleSystem {
         id: painter
         // One pixel, stretched into a slip. A tint would miss those thrown before the first frame is drawn.
         source: "data:image/x-portable-pixmap,P3 1 1 255 "
-                + [burst.color.r, burst.color.g, burst.color.b].map(part => Math.round(255 * part) + " ").join("")
+                + [burst.color.r, burst.color.g, burst.color.b].map(part => Math.round(255 * part) + "%0A").join("")
         yVector: PointDirection { y: 0.5; yVariation: 0.15 }
     }
     Emitter { id: emitter; anchors.fill: parent; enabled: false }

@@ -1,0 +1,153 @@
+#include "platform/Clock.h"
+#include "support/WorkoutJourney.h"
+#include "training/player/WorkoutPlansView.h"
+
+namespace zelmora {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class WorkoutInterruptions : public BilingualWorkoutJourney {
+protected:
+    bool isOffered()
+    {
+        return seesText(localized("您有未完成的训练，是否继续训练？",
+                                  "You have an unfinished training, would you like to continue the training?"));
+    }
+
+    void stayAway(double seconds)
+    {
+        app().setFocus(false);
+        app().wait(seconds);
+        app().setFocus(true);
+    }
+};
+IN_BOTH_LANGUAGES(WorkoutInterruptions);
+
+TEST_P(WorkoutInterruptions, TheRestAndTheStopwatchStayTrueInTheBackground)
+{
+    start();
+    startWorkout({{kBenchPress, 3}});
+    const LocalNotifications& notifications = services().notifications;
+    app().setFocus(false);
+    EXPECT_THAT(notifications.scheduled(), IsEmpty()) << "no rest runs";
+    app().setFocus(true);
+
+    app().tap("doneButton");
+    app().wait(20);
+    app().setFocus(false);
+    ASSERT_THAT(notifications.scheduled(), SizeIs(1));
+    EXPECT_EQ(notifications.scheduled()[0].title, localized("休息结束了！", "The resting is over！"));
+    EXPECT_NEAR(notifications.scheduled()[0].delaySeconds, 40, 0.5);
+    app().wait(15);
+    app().setFocus(true);
+    EXPECT_THAT(notifications.scheduled(), IsEmpty());
+    EXPECT_EQ(textOf("restingTimer"), "00:25");
+    EXPECT_EQ(textOf("totalTimeTextTimer"), "00:35");
+
+    app().setFocus(false);
+    Clock::set(Clock::now().addSecs(-3600));
+    app().setFocus(true);
+    EXPECT_EQ(textOf("restingTimer"), "00:25") << "a clock set back takes no time away";
+
+    app().setFocus(false);
+    app().wait(90);
+    EXPECT_THAT(notifications.delivered(), SizeIs(1));
+    app().setFocus(true);
+    EXPECT_THAT(notifications.delivered(), IsEmpty());
+    EXPECT_EQ(textOf("actionSetIndexText"), localized("第2组/共3组", "2nd set of 3 sets total"));
+    EXPECT_EQ(textOf("totalTimeTextTimer"), "02:05");
+}
+
+TEST_P(WorkoutInterruptions, AKilledWorkoutGoesOnWhereItWasWithItsEdits)
+{
+    start();
+    storeRoutine({{kBenchPress}, {kFly}, {kCrunches, 2}});
+    startRoutine();
+    enter("WeightEditButton", "35");
+    app().tap("workoutPlanExerciseListButton");
+    dragRow(2, 1);
+    app().tap("closeButton");
+    doSet();
+    app().wait(600);
+    app().tap("doneButton");
+    const QString time = textOf("totalTimeTextTimer");
+    app().setFocus(false);
+    Clock::advance(29 * 60);
+
+    start();
+    ASSERT_TRUE(isOffered());
+    app().tap("okButton");
+    EXPECT_EQ(textOf("actionTitle"), nameOf(kCrunches) + "(2/3)");
+    EXPECT_EQ(textOf("actionSetIndexText"), localized("第2组/共2组", "2nd set of 2 sets total"));
+    EXPECT_NEAR(QTime::fromString(time, "mm:ss").secsTo(QTime::fromString(textOf("totalTimeTextTimer"), "mm:ss")), 0,
+                1);
+    EXPECT_TRUE(textOf("totalTimeTextTimer").startsWith("10:"));
+
+    enter("RepsEditButton", "8");
+    doSet();
+    doSet();
+    EXPECT_THAT(rows("SELECT exerciseID, setNumber, reps, weight FROM ExercisePerSetResult ORDER BY ID"),
+                ElementsAre("2567319 1 12 35", "5749878 1 12 20", "5749878 2 8 20", "2662840 1 12 20"));
+    EXPECT_THAT(rows("SELECT exerciseID, reps, weight FROM RoutineExercise ORDER BY ID"),
+                ElementsAre("2567319 12 35", "5749878 8 20", "2662840 12 20"));
+}
+
+TEST_P(WorkoutInterruptions, NothingIsOfferedAfterDecliningOrStopping)
+{
+    start();
+    startWorkout({{kBenchPress}});
+    restart();
+    ASSERT_TRUE(isOffered());
+    app().tap("cancelButton");
+    restart();
+    ASSERT_FALSE(isOffered());
+
+    startWorkout({{kBenchPress}});
+    stayAway(1);
+    stopWorkout();
+    restart();
+    EXPECT_FALSE(isOffered());
+}
+
+TEST_P(WorkoutInterruptions, ASaveThatFailsPartWayStoresNothingAndIsOfferedAgain)
+{
+    start();
+    storeRoutine({{kBenchPress, 3}});
+    rows("CREATE TRIGGER diskFull BEFORE INSERT ON ExercisePerSetResult WHEN NEW.setNumber = 3 "
+         "BEGIN SELECT RAISE(FAIL, 'full'); END");
+    startRoutine();
+    stayAway(200);
+    for (int set = 0; set < 3; ++set)
+        doSet();
+    EXPECT_EQ(textOf("toastText"), localized("保存失败，请稍后重试!", "Save failed, please try again later!"));
+    EXPECT_THAT(rows("SELECT ID FROM WorkoutRoutineResult UNION SELECT ID FROM ExercisePerSetResult"), IsEmpty());
+    EXPECT_THAT(WorkoutRoutineResult::workoutRoutineResults, IsEmpty());
+    EXPECT_THAT(routine().currentWeekDoneRoutineIndexList, IsEmpty());
+
+    rows("DROP TRIGGER diskFull");
+    restart();
+    ASSERT_TRUE(isOffered());
+    app().tap("okButton");
+    app().tap("doneButton");
+    EXPECT_THAT(rows("SELECT setNumber FROM ExercisePerSetResult"), ElementsAre("1", "2", "3"));
+}
+
+TEST_P(WorkoutInterruptions, AKillRightAfterTheLastSetFindsTheWholeWorkoutStored)
+{
+    start();
+    startWorkout({{kBenchPress, 2}});
+    doSet();
+    stayAway(200);
+    App::gameObjectManager->workoutPlansView->doneButton->click(); // Not one frame follows.
+
+    start();
+    EXPECT_FALSE(isOffered());
+    EXPECT_THAT(rows("SELECT routineResultID, setNumber FROM ExercisePerSetResult"), ElementsAre("1 1", "1 2"));
+    EXPECT_THAT(WorkoutRoutineResult::workoutRoutineResults, SizeIs(1));
+}
+
+} // namespace
+} // namespace zelmora
