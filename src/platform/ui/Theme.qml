@@ -15,6 +15,9 @@ QtObject {
     readonly property color accentWash: "#FDF3DE"
     readonly property color success: "#54C81E"
     readonly property color danger: "#E0483E"
+    readonly property color stageTop: "#E6EAF0"
+    readonly property color stageMiddle: "#F8F9FB"
+    readonly property color stageBottom: "#E3E6EC"
     readonly property color mask: "#80000000"
 
     readonly property string textFont: "Inter"
