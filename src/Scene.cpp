@@ -20,13 +20,19 @@
 #include "app/navigation/BackGestureCloseView.h"
 #include "app/navigation/Dock.h"
 #include "app/speech/SpeakerManager.h"
+#include "explore/authoring/CaptureCamera.h"
+#include "explore/authoring/FPSDisplay.h"
+#include "explore/authoring/ScreenShotter.h"
 #include "explore/camera/CameraMovement.h"
+#include "explore/equipment/GymEquipmentListView.h"
 #include "explore/human/AnimationManager.h"
+#include "explore/human/Man.h"
 #include "explore/lists/BodyPartsListView.h"
 #include "explore/lists/ExerciseListView.h"
 #include "explore/lists/columns/BodyPartAndExerciseListView.h"
 #include "explore/marks/DislikeReasonView.h"
 #include "explore/marks/MyFavoriteMoreOptionsView.h"
+#include "explore/muscles/MuscleListView.h"
 #include "explore/muscles/Musculo.h"
 #include "explore/panel/ExercisePanel.h"
 #include "explore/search/SearchResultView.h"
@@ -35,6 +41,8 @@
 #include "history/RoutineHistoryExerciseDetailDataView.h"
 #include "history/RoutineTimeSpentView.h"
 #include "platform/signin/LocalStandIn.h"
+#include "platform/stage/Animator.h"
+#include "platform/stage/Stage.h"
 #include "training/player/WorkoutPlansView.h"
 #include "training/player/list/RoutineExerciseListView.h"
 #include "training/result/RoutineDoneExerciseDetailDataView.h"
@@ -48,6 +56,7 @@ Scene::Scene(QSize windowSize) : m_canvas(windowSize), m_services(m_canvas.windo
     createComponents();
 
     // From the bottom of the stack to its top: a view lies above all that were placed before it.
+    placeStage();
     placeDockPages();
     placeLists();
     placeTraining();
@@ -80,15 +89,36 @@ void Scene::createComponents()
     App::animationManager = new AnimationManager(&m_root);
     App::buttonmanager = new ButtonManager(&m_root);
     App::backGestureCloseView = new BackGestureCloseView(&m_root);
-    App::cameraMovement = new CameraMovement(&m_root);
     m_objects.UICameraCanvas = &m_canvas;
     m_objects.localRemoteDBManager = &m_routineUpload;
+}
+
+void Scene::placeStage()
+{
+    auto* stage = new Stage({.figure = "models/human",
+                             .props = "models/equipment",
+                             .exhibit = "models/muscles",
+                             .floorHeight = CameraRig::kFloorHeight},
+                            &m_canvas);
+    m_canvas.place(stage);
+    m_objects.modelsRoot = stage;
+    m_objects.modelNewGEO = stage->figure;
+    m_objects.musculoRoot = stage->exhibit;
+    m_objects.QuarbitManBodyMTL = stage->figure->material;
+    m_objects.animator = new Animator(*stage->figure, stage);
+    for (const BodyPart& part : Man::body_Parts_Data)
+        m_objects.animatorControllers.append(new AnimatorController("controllers/" + part.key, stage));
+
+    new Man(stage); // Before the camera, as it asks.
+    App::cameraMovement = new CameraMovement(*stage, &m_root);
 }
 
 void Scene::placeDockPages()
 {
     m_objects.exercisePanel = m_canvas.add<ExercisePanel>();
     App::musculo = m_canvas.add<Musculo>();
+    if (Settings::current().authorTools)
+        m_canvas.add<CaptureCamera>();
     App::speakerManager = m_canvas.add<SpeakerManager>();
     App::mainPanel = m_canvas.add<MainPanel>();
     m_objects.accountView = m_canvas.add<AccountView>();
@@ -98,7 +128,8 @@ void Scene::placeDockPages()
 
 void Scene::placeLists()
 {
-    // JOIN(muscles): the muscle list and the equipment list, beneath the exercise list.
+    m_lists.muscleListViewParent = m_lists.muscleListView = m_canvas.add<MuscleListView>();
+    m_lists.gymEquipmentListViewParent = m_lists.gymEquipmentListView = m_canvas.add<GymEquipmentListView>();
     m_lists.bodyPartsListViewParent = m_lists.bodyPartsListView = m_canvas.add<BodyPartsListView>();
     m_lists.exerciseListViewParent = m_lists.exerciseListView = m_canvas.add<ExerciseListView>();
     App::searchResultView = m_canvas.add<SearchResultView>();
@@ -160,6 +191,10 @@ void Scene::placeAlerts()
     m_objects.modalWindows = m_canvas.add<ModalWindows>(Canvas::Layer::Alerts);
     m_objects.loadingSpinner = m_canvas.add<LoadingSpinner>(Canvas::Layer::Alerts);
     m_objects.toast = m_canvas.add<Toast>(Canvas::Layer::Alerts);
+    if (Settings::current().authorTools) {
+        m_canvas.add<FPSDisplay>(Canvas::Layer::Alerts);
+        m_canvas.add<ScreenShotter>(Canvas::Layer::Alerts);
+    }
 }
 
 } // namespace zelmora

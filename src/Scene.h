@@ -24,6 +24,7 @@ public:
 
 private:
     void createComponents();
+    void placeStage();
     void placeDockPages();
     void placeLists();
     void placeTraining();

@@ -138,6 +138,8 @@ public:
     // Utilities.cpp
 
     static QObject* FindInChildrenIncludingInactive(const QObject* go, const QString& name);
+    /// Whether a finger that came down on the stage is now over a control.
+    static bool IsPointerOverGameObject();
     static QString getEnglishNumber(int num);
     static QString getEnglishNumberDisplay(int num);
     static QString GetChineseNum(int num);

@@ -1,21 +1,27 @@
 #pragma once
 
+#include <QList>
+
 namespace zelmora {
 
 class AboutUsView;
 class AccountView;
 class AccountViewEN;
 class AppFeedbackView;
+class Animator;
 class Canvas;
 class DislikeReasonView;
 class ExercisePanel;
+class Figure;
 class InputFieldChangeModalView;
 class LoadingSpinner;
 class LocalRemoteDBManager;
 class LoginView;
 class ModalWindows;
+class ModelAsset;
 class MyFavoriteMoreOptionsView;
 class PrivacyPolicyAlert;
+class Picture;
 class RecommendProgramDetailsView;
 class RoutineDoneExerciseDetailDataView;
 class RoutineHistoryDetailDataView;
@@ -23,6 +29,8 @@ class RoutineHistoryExerciseDetailDataView;
 class RoutineReview;
 class SettingsView;
 class SignInWithAppleManager;
+class Stage;
+class StageModel;
 class Toast;
 class WeChatManager;
 class WorkoutPlansView;
@@ -36,6 +44,15 @@ struct GameObjectManager {
     LoadingSpinner* loadingSpinner = nullptr;
 
     // The 3D stage
+    Stage* modelsRoot = nullptr;
+    Figure* modelNewGEO = nullptr;
+    StageModel* musculoRoot = nullptr;
+    Picture* QuarbitManBodyMTL = nullptr;
+    Animator* animator = nullptr;
+    /// One for each body part, named by its key.
+    QList<ModelAsset*> animatorControllers;
+    /// None for an unknown name.
+    ModelAsset* GetAnimatorController(const QString& name) const;
 
     // Browsing
     ExercisePanel* exercisePanel = nullptr;

@@ -7,6 +7,7 @@
 #include "platform/Language.h"
 #include "platform/Log.h"
 #include "platform/process/Services.h"
+#include "platform/stage/Stage.h"
 #include "training/programs/data/RecommendProgramData.h"
 
 #include <QUrlQuery>
@@ -136,7 +137,7 @@ Task FitnessApplication::InitData()
 Task FitnessApplication::InitModelData()
 {
     co_await NextFrame{};
-    // JOIN(stage): activate gameObjectManager->modelsRoot
+    gameObjectManager->modelsRoot->setActive(true);
     isInitModelDone = true;
 }
 

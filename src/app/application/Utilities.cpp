@@ -1,7 +1,11 @@
 #include "app/FitnessApplication.h"
 
+#include "app/GameObjectManager.h"
 #include "platform/Log.h"
 #include "platform/device/Device.h"
+#include "platform/stage/Stage.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Sight.h"
 
 #include <QCryptographicHash>
 #include <QRandomGenerator>
@@ -29,6 +33,11 @@ QObject* FitnessApplication::FindInChildrenIncludingInactive(const QObject* go, 
             return found;
     }
     return nullptr;
+}
+
+bool FitnessApplication::IsPointerOverGameObject()
+{
+    return Sight(canvas().item()).itemAt(gameObjectManager->modelsRoot->pointer.position()) != nullptr;
 }
 
 QString FitnessApplication::getEnglishNumber(int num)

@@ -1,10 +1,9 @@
 #include "app/FitnessApplication.h"
 
 #include "app/ButtonManager.h"
-#include "app/home/MainPanel.h"
 #include "catalogue/ExerciseManager.h"
-#include "catalogue/MuscleTable.h"
 #include "explore/camera/CameraMovement.h"
+#include "explore/muscles/Musculo.h"
 #include "platform/Log.h"
 #include "platform/process/Services.h"
 #include "platform/web/WebView.h"
@@ -36,19 +35,17 @@ void searchExercise()
 
 void searchMuscle()
 {
-    searchTheWeb({}); // JOIN(muscles): the selected muscle's name
+    searchTheWeb(Musculo::getMuscleName(App::musculo->currentSelectMuscleObjName));
 }
 
 void openMuscle(const QString& key)
 {
     logInfo("clickExerciseMuscle: ", key);
-    if (!MuscleTable::musculoInformations.contains(key)) {
+    if (!Musculo::musculoInformations.contains(key)) {
         logError("clickExerciseMuscle: ", key, " not in musculoInformations");
         return;
     }
-    // JOIN(muscles): SelectAMuscle(key) and UpdateBackButton(2) before the reset.
-    App::mainPanel->onDockerMuscleButton(false);
-    App::cameraMovement->resetCamera();
+    App::musculo->showMuscleOfExercise(key);
 }
 
 /// What a page may ask for, besides "close". `run` gets the link's MuscleKey.
@@ -63,8 +60,8 @@ constexpr Command kCommands[] = {
     {"searchMuscle", [](const QString&) { searchMuscle(); }},
     {"openBlog", [](const QString&) { App::buttonmanager->onExerciseBlogButton(); }},
     {"openVideo", [](const QString&) { App::buttonmanager->onExerciseVideoButton(); }},
-    {"openMuscleBlog", [](const QString&) {}},  // JOIN(muscles): App::musculo->onMuscleBlogButton()
-    {"openMuscleVideo", [](const QString&) {}}, // JOIN(muscles): App::musculo->onMuscleVideoButton()
+    {"openMuscleBlog", [](const QString&) { App::musculo->onMuscleBlogButton(); }},
+    {"openMuscleVideo", [](const QString&) { App::musculo->onMuscleVideoButton(); }},
     {"SelectMuscle", [](const QString& key) { logInfo("SelectMuscle: ", key); }, true},
     {"clickExerciseMuscle", openMuscle, true},
 };

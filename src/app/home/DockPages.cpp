@@ -10,6 +10,7 @@
 #include "explore/muscles/Musculo.h"
 #include "explore/panel/ExercisePanel.h"
 #include "platform/Log.h"
+#include "platform/stage/Figure.h"
 
 namespace zelmora {
 
@@ -57,7 +58,8 @@ void MainPanel::onDockerExerciseButtonClick(bool shakeButton)
     App::cameraMovement->resetCamera();
     switchTo(kExercisePage, scene.exercisePanel, {this, scene.accountView, scene.accountViewEN, App::musculo});
 
-    // JOIN(stage): the human model on, the muscle model off.
+    scene.modelNewGEO->setActive(true);
+    scene.musculoRoot->setActive(false);
     if (!App::animationManager->isAnimating)
         scene.exercisePanel->TipsTitleImage->setActive(true);
 }
@@ -71,7 +73,8 @@ void MainPanel::onDockerMuscleButton(bool shakeButton)
         acknowledgePress(dock().muscleButton, "进入肌肉页面");
     switchTo(kMusclePage, App::musculo, {scene.accountView, scene.accountViewEN, this, scene.exercisePanel});
 
-    // JOIN(stage): the muscle model on, the human model off.
+    scene.musculoRoot->setActive(true);
+    scene.modelNewGEO->setActive(false);
     if (!App::musculo->currentSelectMuscleObjName.isEmpty())
         dock().hide();
 }

@@ -1,8 +1,11 @@
 #include "app/home/MainPanel.h"
 
 #include "app/navigation/ListViewManager.h"
+#include "explore/equipment/GymEquipmentListView.h"
 #include "explore/lists/BodyPartsListView.h"
 #include "explore/lists/columns/ExerciseRightListView.h"
+#include "explore/muscles/MuscleListView.h"
+#include "platform/Language.h"
 #include "platform/Log.h"
 
 namespace zelmora {
@@ -25,13 +28,17 @@ void MainPanel::onTopExerciseButton()
 void MainPanel::onTopMuscleButton()
 {
     App::LogEvent("首页顶部进入肌肉列表");
-    // JOIN(muscles)
+    App::listViewManager->muscleListView->RetrieveMuscleListDataAndUpdate({});
+    App::showViewFromRight(App::listViewManager->muscleListViewParent, 0, kSlideSeconds, false);
+    App::listViewManager->muscleListView->title->setText(localized("肌肉", "Muscles"));
 }
 
 void MainPanel::onTopEquipmentsButton()
 {
     App::LogEvent("首页顶部进入健身器械列表");
-    // JOIN(muscles)
+    App::listViewManager->gymEquipmentListView->RetrieveGymEquipmentsDataAndUpdate();
+    App::showViewFromRight(App::listViewManager->gymEquipmentListViewParent, 0, kSlideSeconds, false);
+    App::listViewManager->gymEquipmentListView->title->setText(localized("健身器械", "Workout Equipments"));
 }
 
 void MainPanel::OpenRecommendProgramList()

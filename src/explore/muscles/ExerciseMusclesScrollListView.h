@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/Exercise.h"
+#include "explore/muscles/MuscleRow.h"
 #include "platform/ui/controls/RecyclingList.h"
 
 namespace zelmora {
@@ -13,7 +14,14 @@ class ExerciseMusclesScrollListView : public RecyclingList {
 public:
     using RecyclingList::RecyclingList;
 
-    void RetrieveDataAndUpdate(const Exercise&) {} // JOIN(muscles)
+    /// Its main muscles, then its detailed ones, as far as the muscle table knows them.
+    void RetrieveDataAndUpdate(const Exercise& exercise);
+
+private:
+    static void UpdateViewsHolder(MuscleListItemViewsHolder& row, const Muscle& muscle);
+    static void OnItemClick(const QString& muscleKey);
+
+    ListData<Muscle, MuscleListItemViewsHolder> Data{this, UpdateViewsHolder};
 };
 
 } // namespace zelmora

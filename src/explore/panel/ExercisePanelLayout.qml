@@ -8,24 +8,7 @@ ViewFrame {
     required property ExercisePanel view
     readonly property int barHeight: 170
 
-    GroupItem {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 56
-        width: hint.width + 2 * Theme.padding
-        height: 92
-        control: root.view.TipsTitleImage
-
-        Card { anchors.fill: parent; radius: height / 2; color: Qt.alpha(Theme.card, 0.9) }
-        Row {
-            id: hint
-            anchors.centerIn: parent
-            spacing: 12
-
-            IconGlyph { anchors.verticalCenter: parent.verticalCenter; glyph: "touch_app"; ink: Theme.accent; size: 48 }
-            LabelText { anchors.verticalCenter: parent.verticalCenter; control: root.view.TipsTitleText; size: 34 }
-        }
-    }
-
+    HintPill { control: root.view.TipsTitleImage; hint: root.view.TipsTitleText }
     GroupItem {
         width: parent.width
         height: Theme.headerHeight

@@ -27,7 +27,8 @@ Figure::Figure(const QString& address, const QString& propsAddress, QObject* par
 void Figure::takeBody()
 {
     const std::vector<ModelFile::Node>& nodes = asset->file().nodes;
-    const auto skinned = std::ranges::find_if(nodes, [](const auto& node) { return node.mesh && node.mesh->isSkinned; });
+    const auto skinned =
+        std::ranges::find_if(nodes, [](const auto& node) { return node.mesh && node.mesh->isSkinned; });
     if (skinned == nodes.end())
         return;
     m_body = new StagePart(skinned->name, skinned->mesh, this);

@@ -15,7 +15,7 @@ constexpr float kHighestCaster = 1.1f;
 constexpr float kRadiusOnTheFloor = 0.15f;
 constexpr float kRadiusPerHeight = 0.4f;
 constexpr float kDensityOnTheFloor = 0.3f;
-constexpr float kDarkest = 0.5f;
+constexpr float kDarkest = 0.42f;
 
 using Profile = std::array<float, kResolution>;
 

@@ -16,8 +16,10 @@ constexpr QPointF kFingertip[] = {{0, 0}, {-12, 0}, {12, 0}, {0, -12}, {0, 12}, 
 } // namespace
 
 Stage::Stage(const Setting& setting, QObject* parent)
-    : View(parent), figure(new Figure(setting.figure, setting.props, this)),
-      exhibit(new StageModel(setting.exhibit, this)), floorHeight(setting.floorHeight)
+    : View(parent),
+      figure(new Figure(setting.figure, setting.props, this)),
+      exhibit(new StageModel(setting.exhibit, this)),
+      floorHeight(setting.floorHeight)
 {
     setActive(false);
     setAnchoredPosition({0, 0});
@@ -26,7 +28,8 @@ Stage::Stage(const Setting& setting, QObject* parent)
     connect(figure, &StageModel::changed, this, &Stage::wantFrame);
     connect(exhibit, &StageModel::changed, this, &Stage::wantFrame);
     connect(this, &View::inSightChanged, this, &Stage::wantFrame);
-    connect(this, &View::activeChanged, this, [this] { startTask(rehearse()); }, Qt::SingleShotConnection);
+    connect(
+        this, &View::activeChanged, this, [this] { startTask(rehearse()); }, Qt::SingleShotConnection);
     connect(&frameLoop(), &FrameLoop::frameEnded, this, [this] { pointer.endFrame(); });
 }
 

@@ -42,6 +42,8 @@ public:
 
     /// The tagged part under a finger at this point of the canvas, or none. Other parts hide what lies behind them.
     const StagePart* pick(QPointF point) const;
+    /// What the user has tapped in this frame, if anything.
+    const StagePart* tappedPart() const { return pointer.tap() ? pick(*pointer.tap()) : nullptr; }
 
     // For the layout.
     QImage light() const;

@@ -8,14 +8,12 @@ ViewFrame {
 
     required property Stage view
 
-    component ImageInput: TextureInput {
+    component ImageTexture: Texture {
         property alias image: pixels.image
 
-        texture: Texture {
-            tilingModeHorizontal: Texture.ClampToEdge
-            tilingModeVertical: Texture.ClampToEdge
-            textureData: ImageTextureData { id: pixels }
-        }
+        tilingModeHorizontal: Texture.ClampToEdge
+        tilingModeVertical: Texture.ClampToEdge
+        textureData: ImageTextureData { id: pixels }
     }
 
     Rectangle {
@@ -47,10 +45,13 @@ ViewFrame {
             clipNear: 0.1
             clipFar: 20
         }
+        ImageTexture { id: light; image: root.view.light }
+        ImageTexture { id: figureTexture; image: root.view.figure.texture }
+        ImageTexture { id: shadowTexture; image: root.view.shadow.image }
         CustomMaterial {
             id: partMaterial
 
-            property TextureInput litBall: ImageInput { image: root.view.light }
+            property TextureInput litBall: TextureInput { texture: light }
 
             shadingMode: CustomMaterial.Unshaded
             vertexShader: "part.vert"
@@ -81,9 +82,9 @@ ViewFrame {
                 visible: root.view.figure.active || root.view.rehearsing
 
                 Repeater3D { model: root.view.figure.props; delegate: partModel }
-                Loader3D {
-                    active: root.view.figure.body !== null
-                    sourceComponent: Model {
+                Repeater3D {
+                    model: root.view.figure.body ? 1 : 0
+                    delegate: Model {
                         geometry: PartGeometry { part: root.view.figure.body }
                         // The figure works its joints out itself, so they all hang on the floor.
                         skin: Skin {
@@ -91,8 +92,8 @@ ViewFrame {
                             joints: Array(root.view.figure.jointCount).fill(floor)
                         }
                         materials: CustomMaterial {
-                            property TextureInput litBall: ImageInput { image: root.view.light }
-                            property TextureInput paint: ImageInput { image: root.view.figure.texture }
+                            property TextureInput litBall: TextureInput { texture: light }
+                            property TextureInput paint: TextureInput { texture: figureTexture }
 
                             shadingMode: CustomMaterial.Unshaded
                             vertexShader: "figure.vert"
@@ -114,7 +115,7 @@ ViewFrame {
                 eulerRotation.x: -90
                 scale: Qt.vector3d(root.view.shadow.size.x / sideOfRectangle, root.view.shadow.size.z / sideOfRectangle, 1)
                 materials: CustomMaterial {
-                    property TextureInput darkness: ImageInput { image: root.view.shadow.image }
+                    property TextureInput darkness: TextureInput { texture: shadowTexture }
 
                     shadingMode: CustomMaterial.Unshaded
                     sourceBlend: CustomMaterial.One

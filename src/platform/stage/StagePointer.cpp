@@ -55,7 +55,7 @@ void StagePointer::take(const QTouchEvent& event, double pixelRatio)
 void StagePointer::take(const QWheelEvent& event)
 {
     m_position = event.position();
-    m_frame.spread += kSpreadPerWheelStep * event.angleDelta().y() / QWheelEvent::DefaultDeltasPerStep;
+    m_frame.spread += kSpreadPerWheelStep * event.angleDelta().y() / int(QWheelEvent::DefaultDeltasPerStep);
 }
 
 void StagePointer::cancel()

@@ -17,12 +17,12 @@ struct Lamp {
 };
 
 constexpr Lamp kLamps[] = {
-    {{-0.55f, 0.62f, 0.56f}, {0.78f, 0.75f, 0.71f}, 0.13f}, // The key light.
-    {{0.80f, 0.05f, 0.60f}, {0.11f, 0.12f, 0.14f}, 0.03f},  // The fill.
+    {{-0.50f, 0.55f, 0.67f}, {0.74f, 0.72f, 0.68f}, 0.13f}, // The key light.
+    {{0.80f, 0.05f, 0.60f}, {0.19f, 0.20f, 0.23f}, 0.03f},  // The fill.
     {{0.70f, 0.40f, -0.65f}, {0.36f, 0.38f, 0.42f}, 0.08f}, // The rim.
 };
-constexpr QVector3D kSky(0.25f, 0.26f, 0.29f);
-constexpr QVector3D kGround(0.10f, 0.095f, 0.09f);
+constexpr QVector3D kSky(0.28f, 0.29f, 0.32f);
+constexpr QVector3D kGround(0.17f, 0.165f, 0.16f);
 constexpr QVector3D kTowardsTheEye(0, 0, 1);
 constexpr float kShininess = 20;
 /// The share of the sky that reaches a surface seen edge-on; it keeps a light model apart from a light backdrop.
@@ -63,6 +63,15 @@ const QImage& studioLight()
 {
     static const QImage ball = litBall();
     return ball;
+}
+
+QVector3D litInStudio(const QVector3D& colour, const QVector3D& normal)
+{
+    static const uchar* const ball = studioLight().constBits();
+    const auto cell = [](float value) { return std::clamp(int((value + 1) * kResolution / 2), 0, kResolution - 1); };
+    const uchar* light = ball + 4 * (cell(normal.y()) * kResolution + cell(normal.x()));
+    const auto lit = [&](int channel) { return std::min((colour[channel] * light[channel] + light[3]) / 255, 1.0f); };
+    return {lit(0), lit(1), lit(2)};
 }
 
 } // namespace zelmora

@@ -68,6 +68,19 @@ QSizeF Canvas::size() const
     return m_item->size();
 }
 
+QImage Canvas::grab(const View* alone) const
+{
+    const auto entry = std::ranges::find(m_stack, alone, &Entry::view);
+    if (entry == m_stack.end() || !entry->layout)
+        return m_window->grabWindow();
+
+    // Lifted for this picture only, which never reaches the screen.
+    entry->layout->setZ(m_stack.back().z + 1);
+    const QImage picture = m_window->grabWindow();
+    entry->layout->setZ(entry->z);
+    return picture;
+}
+
 void Canvas::place(View* view, Layer layer)
 {
     if (view->objectName().isEmpty())

@@ -43,6 +43,9 @@ public:
     QQuickItem& item() const { return *m_item; }
     QSizeF size() const;
 
+    /// Draws a picture of the window. With `alone`, a view that fills the canvas, nothing else is in it.
+    QImage grab(const View* alone = nullptr) const;
+
 private:
     struct Entry {
         View* view;

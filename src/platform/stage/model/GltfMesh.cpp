@@ -44,9 +44,10 @@ std::vector<Mesh::Vertex> verticesOf(const tinygltf::Model& model, const tinyglt
     });
     take("WEIGHTS_0", 4, [](Mesh::Vertex& vertex, const float* n) { std::copy_n(n, 4, vertex.weights.begin()); });
     take("JOINTS_0", 4, [](Mesh::Vertex& vertex, const float* n) {
-        constexpr float kBeyondAnySkin = 1 << 16;
-        std::transform(n, n + 4, vertex.joints.begin(),
-                       [](float joint) { return qint32(joint < 0 ? kBeyondAnySkin : std::min(joint, kBeyondAnySkin)); });
+        static constexpr float kBeyondAnySkin = 1 << 16;
+        std::transform(n, n + 4, vertex.joints.begin(), [](float joint) {
+            return qint32(joint < 0 ? kBeyondAnySkin : std::min(joint, kBeyondAnySkin));
+        });
     });
     return vertices;
 }

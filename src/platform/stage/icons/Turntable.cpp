@@ -1,0 +1,104 @@
+#include "platform/stage/icons/Turntable.h"
+
+#include "platform/stage/StudioLight.h"
+#include "platform/stage/icons/Raster.h"
+
+#include <QtMath>
+
+#include <span>
+
+namespace zelmora {
+
+namespace {
+
+constexpr float kTiltDegrees = 14;
+/// Left between the two halves of a pair, as a share of their height.
+constexpr float kGapInPair = 0.08f;
+
+bool belongsTo(const ModelFile& file, std::optional<int> node, int root)
+{
+    while (node && node != root)
+        node = file.nodes[*node].parent;
+    return node.has_value();
+}
+
+template <class Vertices>
+Bounds boundsOf(const Vertices& vertices)
+{
+    Bounds bounds;
+    for (const auto& vertex : vertices)
+        bounds.add(vertex.position);
+    return bounds;
+}
+
+} // namespace
+
+Turntable::Turntable(const ModelFile& file, const QStringList& names)
+{
+    const std::vector<Transform> placements = file.inModelSpace(file.restPose());
+    for (const QString& name : names) {
+        const auto root = file.findNode(name);
+        if (!root)
+            continue;
+        const std::size_t firstVertex = m_vertices.size();
+        for (int node = *root; node < int(file.nodes.size()); ++node) {
+            if (file.nodes[node].mesh && belongsTo(file, node, *root))
+                add(*file.nodes[node].mesh, placements[node]);
+        }
+        moveToMiddle(firstVertex);
+    }
+    fillFrame();
+}
+
+void Turntable::add(const Mesh& mesh, const Transform& placement)
+{
+    for (const quint32 index : mesh.indices)
+        m_indices.push_back(m_vertices.size() + index);
+    const QMatrix4x4 matrix = placement.matrix();
+    for (const Mesh::Vertex& vertex : mesh.vertices)
+        m_vertices.push_back(
+            {matrix.map(vertex.position), matrix.mapVector(vertex.normal).normalized(), vertex.colour.toVector3D()});
+}
+
+void Turntable::moveToMiddle(std::size_t firstVertex)
+{
+    const auto vertices = std::span(m_vertices).subspan(firstVertex);
+    const Bounds bounds = boundsOf(vertices);
+    const float clearance = bounds.size().y() * kGapInPair / 2;
+    const float shift = std::min(clearance - bounds.min.x(), 0.0f) + std::max(-clearance - bounds.max.x(), 0.0f);
+    for (Vertex& vertex : vertices)
+        vertex.position[0] += shift;
+}
+
+void Turntable::fillFrame()
+{
+    const QVector3D centre = boundsOf(m_vertices).centre();
+    const float tilt = qDegreesToRadians(kTiltDegrees);
+    float reach = std::numeric_limits<float>::epsilon();
+    for (Vertex& vertex : m_vertices) {
+        vertex.position -= centre;
+        const float radius = std::hypot(vertex.position.x(), vertex.position.z());
+        reach = std::max({reach, radius, std::abs(vertex.position.y()) * std::cos(tilt) + radius * std::sin(tilt)});
+    }
+    for (Vertex& vertex : m_vertices)
+        vertex.position /= reach;
+}
+
+QImage Turntable::picture(int side, float degrees) const
+{
+    QMatrix4x4 turn;
+    turn.rotate(kTiltDegrees, 1, 0, 0);
+    turn.rotate(degrees, 0, 1, 0);
+
+    std::vector<Raster::Point> points;
+    points.reserve(m_vertices.size());
+    for (const Vertex& vertex : m_vertices)
+        points.push_back({turn.mapVector(vertex.position), litInStudio(vertex.colour, turn.mapVector(vertex.normal))});
+
+    Raster raster(side);
+    for (std::size_t first = 0; first < m_indices.size(); first += 3)
+        raster.fill(points[m_indices[first]], points[m_indices[first + 1]], points[m_indices[first + 2]]);
+    return raster.image();
+}
+
+} // namespace zelmora
