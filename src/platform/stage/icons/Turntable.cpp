@@ -22,6 +22,13 @@ bool belongsTo(const ModelFile& file, std::optional<int> node, int root)
     return node.has_value();
 }
 
+/// Lightens dark colours, keeping their hue, so that they stand out from an icon's dark backdrop.
+QVector3D lifted(const QVector3D& colour)
+{
+    constexpr float kDimmest = 0.01f;
+    return colour / std::sqrt(std::max({colour.x(), colour.y(), colour.z(), kDimmest}));
+}
+
 template <class Vertices>
 Bounds boundsOf(const Vertices& vertices)
 {
@@ -56,8 +63,8 @@ void Turntable::add(const Mesh& mesh, const Transform& placement)
         m_indices.push_back(m_vertices.size() + index);
     const QMatrix4x4 matrix = placement.matrix();
     for (const Mesh::Vertex& vertex : mesh.vertices)
-        m_vertices.push_back(
-            {matrix.map(vertex.position), matrix.mapVector(vertex.normal).normalized(), vertex.colour.toVector3D()});
+        m_vertices.push_back({matrix.map(vertex.position), matrix.mapVector(vertex.normal).normalized(),
+                              lifted(vertex.colour.toVector3D())});
 }
 
 void Turntable::moveToMiddle(std::size_t firstVertex)
