@@ -26,7 +26,8 @@ bool belongsTo(const ModelFile& file, std::optional<int> node, int root)
 QVector3D lifted(const QVector3D& colour)
 {
     constexpr float kDimmest = 0.01f;
-    return colour / std::sqrt(std::max({colour.x(), colour.y(), colour.z(), kDimmest}));
+    constexpr float kLift = 0.62f;
+    return colour / std::pow(std::max({colour.x(), colour.y(), colour.z(), kDimmest}), kLift);
 }
 
 template <class Vertices>
