@@ -45,8 +45,12 @@
 #include "platform/stage/Stage.h"
 #include "training/player/WorkoutPlansView.h"
 #include "training/player/list/RoutineExerciseListView.h"
+#include "training/programs/RecommendProgramDetailsView.h"
+#include "training/programs/RecommendProgramListView.h"
 #include "training/result/RoutineDoneExerciseDetailDataView.h"
 #include "training/result/RoutineReview.h"
+#include "training/routines/BodyPartsWorkoutPlansView.h"
+#include "training/routines/CreateWorkoutRoutineView.h"
 #include "training/routines/RoutineDetailView.h"
 
 namespace zelmora {
@@ -59,7 +63,7 @@ Scene::Scene(QSize windowSize) : m_canvas(windowSize), m_services(m_canvas.windo
     placeStage();
     placeDockPages();
     placeLists();
-    placeTraining();
+    placeRoutines();
     placeTwoColumnPage();
     placeWorkout();
     placeHistory();
@@ -137,11 +141,15 @@ void Scene::placeLists()
     m_objects.dislikeReasonView = m_canvas.add<DislikeReasonView>();
 }
 
-void Scene::placeTraining()
+void Scene::placeRoutines()
 {
-    // JOIN(routines)
+    App::bodyPartsWorkoutPlansView = m_canvas.add<BodyPartsWorkoutPlansView>();
+    m_lists.recommendProgramListViewParent = m_lists.recommendProgramListView =
+        m_canvas.add<RecommendProgramListView>();
+    m_objects.recommendProgramDetailsView = m_canvas.add<RecommendProgramDetailsView>();
+    App::createWorkoutRoutineView = m_canvas.add<CreateWorkoutRoutineView>();
+    App::createWorkoutRoutineView->yearListView = m_canvas.add<YearListView>();
     App::routineDetailView = m_canvas.add<RoutineDetailView>();
-    m_canvas.add<YearListView>();
 }
 
 /// Above the routines, whose days it edits.

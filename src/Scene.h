@@ -27,7 +27,7 @@ private:
     void placeStage();
     void placeDockPages();
     void placeLists();
-    void placeTraining();
+    void placeRoutines();
     void placeTwoColumnPage();
     void placeWorkout();
     void placeHistory();

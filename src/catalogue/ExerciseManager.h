@@ -72,7 +72,7 @@ public:
     static QList<int> searchExerciseByName(const QString& exerciseName);
 
     /// `count` of the body part's exercises, drawn anew at random.
-    static ExerciseList pickExercises(const QString& bodyPart, int count);
+    static ExerciseList pickExercises(const QString& bodyPart, int count, bool includeStretch);
     /// The body part's pick in `BodyPartTable::exercisePlansData`, which is drawn only when there is none yet.
     static QList<int> getBodyPartsWorkoutPlanExerciseIDs(const QString& bodyPart, int count);
 

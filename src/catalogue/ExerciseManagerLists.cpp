@@ -75,9 +75,9 @@ QList<int> ExerciseManager::searchExerciseByName(const QString& exerciseName)
     return searchByName(exerciseDataList, exerciseName);
 }
 
-ExerciseList ExerciseManager::pickExercises(const QString& bodyPart, int count)
+ExerciseList ExerciseManager::pickExercises(const QString& bodyPart, int count, bool includeStretch)
 {
-    ExerciseList exercises = getBodyPartsExercises(bodyPart, true);
+    ExerciseList exercises = getBodyPartsExercises(bodyPart, includeStretch);
     std::shuffle(exercises.begin(), exercises.end(), *QRandomGenerator::global());
     return exercises.mid(0, std::max(count, 0));
 }
@@ -86,7 +86,7 @@ QList<int> ExerciseManager::getBodyPartsWorkoutPlanExerciseIDs(const QString& bo
 {
     auto& picks = BodyPartTable::exercisePlansData;
     if (!picks.contains(bodyPart))
-        picks.emplace(bodyPart, pickExercises(bodyPart, count));
+        picks.emplace(bodyPart, pickExercises(bodyPart, count, true));
     return idsOf(picks.at(bodyPart));
 }
 

@@ -128,8 +128,10 @@ TEST_F(Exercises, ABodyPartsWorkoutIsDrawnOnce)
                 AllOf(testing::SizeIs(4), testing::IsSubsetOf(Manager::getBodyPartsExerciseIDs("Body_Parts_Chest"))));
     EXPECT_EQ(Manager::getBodyPartsWorkoutPlanExerciseIDs("Body_Parts_Chest", 5), pick);
 
-    EXPECT_NE(Manager::pickExercises("Body_Parts_Chest", 43), Manager::pickExercises("Body_Parts_Chest", 43));
-    EXPECT_EQ(Manager::pickExercises("Body_Parts_Forearm", 9).size(), 5);
+    EXPECT_NE(Manager::pickExercises("Body_Parts_Chest", 43, true),
+              Manager::pickExercises("Body_Parts_Chest", 43, true));
+    EXPECT_EQ(Manager::pickExercises("Body_Parts_Forearm", 9, true).size(), 5);
+    EXPECT_EQ(Manager::pickExercises("Body_Parts_Chest", 43, false).size(), 41);
 }
 
 } // namespace

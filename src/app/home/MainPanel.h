@@ -61,6 +61,7 @@ public:
     /// Refills the cards; call it whenever the user's routines have changed.
     void LoadMyProgramDataAndView();
     void OnCreateRoutineButtonClick();
+    static void OnWorkoutRoutineClick(const std::shared_ptr<WorkoutRoutineModel>& routineModel);
 
     // Shortcuts.cpp
 

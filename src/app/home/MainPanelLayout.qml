@@ -24,13 +24,22 @@ Page {
         CaptionText { x: 32; y: 32; label: shortcut.label; weight: Font.DemiBold }
     }
 
-    component RoutineCard: PictureCard {
+    component RoutineCard: TapArea {
+        id: routine
+
         required property ProgramCard card
 
         control: card
         label: card.ProgramTitle
-        detail: card.ProgramMoreDataText
-        picture: card.ProgramImage
+        width: Theme.canvasWidth - 2 * Theme.margin
+        height: 326
+
+        CaptionedPicture {
+            anchors.fill: parent
+            picture: routine.card.ProgramImage
+            title: routine.card.ProgramTitle
+            detail: routine.card.ProgramMoreDataText
+        }
     }
 
     ScrollArea {
@@ -72,7 +81,7 @@ Page {
         }
         RoutineCard { card: root.view.recommendProgramButton }
 
-        LabelText { height: 90; topPadding: 16; control: root.view.myProgramTitle; size: Theme.headingSize; weight: Font.Bold }
+        SectionTitle { control: root.view.myProgramTitle }
         RoutineCard { card: root.view.MyProgram1 }
         RoutineCard { card: root.view.MyProgram2 }
         RoutineCard { card: root.view.MyProgram3 }

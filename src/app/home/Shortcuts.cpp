@@ -7,6 +7,7 @@
 #include "explore/muscles/MuscleListView.h"
 #include "platform/Language.h"
 #include "platform/Log.h"
+#include "training/programs/RecommendProgramListView.h"
 
 namespace zelmora {
 
@@ -44,7 +45,8 @@ void MainPanel::onTopEquipmentsButton()
 void MainPanel::OpenRecommendProgramList()
 {
     App::LogEvent("首页顶部进入推荐计划列表");
-    // JOIN(routines)
+    App::showViewFromRight(App::listViewManager->recommendProgramListViewParent, 0, kSlideSeconds, true);
+    App::listViewManager->recommendProgramListView->RetrieveRecommendProgramAndUpdate();
 }
 
 } // namespace zelmora

@@ -3,6 +3,7 @@
 #include "app/FitnessApplication.h"
 #include "platform/Clock.h"
 #include "platform/Language.h"
+#include "training/routines/CreateWorkoutRoutineView.h"
 
 #include <numeric>
 
@@ -45,9 +46,10 @@ void YearListView::UpdateViewsHolder(SingleTextViewHolder& row, int year)
     row.onClick([this, year] { onItemClick(year); });
 }
 
-void YearListView::onItemClick([[maybe_unused]] int year)
+void YearListView::onItemClick(int year)
 {
-    // JOIN(routines): if (yearType == kForRoutineCreator) App::createWorkoutRoutineView->OnRoutineChangeAge(year);
+    if (yearType == kForRoutineCreator)
+        App::createWorkoutRoutineView->OnRoutineChangeAge(year);
     App::hideViewToButtom(this);
 }
 

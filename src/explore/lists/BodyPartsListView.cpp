@@ -5,6 +5,7 @@
 #include "app/navigation/ListViewManager.h"
 #include "catalogue/BodyPartTable.h"
 #include "platform/Language.h"
+#include "training/routines/BodyPartsWorkoutPlansView.h"
 
 namespace zelmora {
 
@@ -33,9 +34,10 @@ void BodyPartsListView::UpdateViewsHolder(BodyPartsListItemViewsHolder& tile, co
     tile.onClick([model] { onBodyPartsItem(model); });
 }
 
-void BodyPartsListView::onBodyPartsItem([[maybe_unused]] const ExerciseListItemModel& model)
+void BodyPartsListView::onBodyPartsItem(const ExerciseListItemModel& model)
 {
-    // JOIN(routines): App::bodyPartsWorkoutPlansView->showBodyPartsWorkoutPlansView(model.key, 1);
+    App::bodyPartsWorkoutPlansView->showBodyPartsWorkoutPlansView(model.key,
+                                                                  BodyPartsWorkoutPlansView::kFromBodyPartsList);
 }
 
 } // namespace zelmora

@@ -10,12 +10,11 @@
 #include "explore/lists/columns/BodyPartLeftListView.h"
 #include "explore/lists/columns/ExerciseRightListView.h"
 #include "platform/Language.h"
+#include "training/routines/BodyPartsWorkoutPlansView.h"
 
 namespace zelmora {
 
 namespace {
-
-constexpr int kFromBodyPartsList = 1;
 
 const ListViewManager& lists()
 {
@@ -76,8 +75,8 @@ void ExercisePanel::BackToBodyPartAndExerciseListView()
 
 void ExercisePanel::BackToBodyPartsWorkoutPlansView()
 {
-    // JOIN(routines): bringBack(App::bodyPartsWorkoutPlansView, false);
-    if (Source == kFromBodyPartsList) {
+    bringBack(App::bodyPartsWorkoutPlansView, false);
+    if (Source == BodyPartsWorkoutPlansView::kFromBodyPartsList) {
         bringBack(lists().bodyPartsListViewParent, true);
         onRevertButton(true);
     }
@@ -133,7 +132,7 @@ void ExercisePanel::OnExerciseIndexButton()
 void ExercisePanel::onBodyPartTitleButton()
 {
     App::LogEvent("运动界面点击身体部位按钮");
-    // JOIN(routines): App::bodyPartsWorkoutPlansView->showBodyPartsWorkoutPlansView("", 2);
+    App::bodyPartsWorkoutPlansView->showBodyPartsWorkoutPlansView({}, BodyPartsWorkoutPlansView::kFromExercisePanel);
     StopExerciseVoiceExplain();
 }
 

@@ -13,6 +13,16 @@
 
 namespace zelmora {
 
+namespace {
+
+QString describeForLog(const QString& bodyPartKey, int exerciseID)
+{
+    return concatenated("bodyPartKey: ", bodyPartKey, ", exerciseID: ", exerciseID,
+                        " ,name: ", ExerciseManager::getExerciseName(exerciseID));
+}
+
+} // namespace
+
 void RoutineDetailView::OnEditRoutineBodyPartAndExercises(RoutineBodyPart& day)
 {
     logInfo("OnEditRoutineBodyPartAndExercises, routineIndex: ", day.index);
@@ -72,8 +82,7 @@ RoutineEntry RoutineDetailView::OnRoutineExercisesAdd(const QString& bodyPartKey
 bool RoutineDetailView::OnRoutineExercisesDelete(const QString& bodyPartKey, int exerciseID, int routineIndex)
 {
     WorkoutRoutineModel& routine = *workoutRoutineModel;
-    const QString subject = concatenated("bodyPartKey: ", bodyPartKey, ", exerciseID: ", exerciseID,
-                                         " ,name: ", ExerciseManager::getExerciseName(exerciseID));
+    const QString subject = describeForLog(bodyPartKey, exerciseID);
     logInfo("OnRoutineExercisesDelete, ", subject);
     const RoutineEntry entry = routine.GetExercise(bodyPartKey, exerciseID, routine.ID, routineIndex);
     if (!entry) {
@@ -84,6 +93,27 @@ bool RoutineDetailView::OnRoutineExercisesDelete(const QString& bodyPartKey, int
     if (!isSaved)
         App::buttonmanager->showSaveFailedToast();
     return isSaved;
+}
+
+void RoutineDetailView::OnRoutineExercisesChanged(const QString& bodyPartKey, int exerciseID, int routineIndex)
+{
+    WorkoutRoutineModel& routine = *workoutRoutineModel;
+    const QString subject = describeForLog(bodyPartKey, exerciseID);
+    const RoutineEntry entry = routine.GetExercise(bodyPartKey, exerciseID, routine.ID, routineIndex);
+    if (!entry) {
+        logInfo("OnRoutineExercisesChanged 添加 ", subject);
+        OnRoutineExercisesAdd(bodyPartKey, exerciseID, routineIndex);
+        return;
+    }
+    const std::size_t count = routine.GetRoutineBodypartExercises(bodyPartKey, routineIndex).size();
+    logInfo("OnRoutineExercisesChanged 移除 ", subject, ", BodyPartsExercises Count: ", count);
+    if (count == 1) {
+        App::buttonmanager->showToast(
+            localized("此部位还剩最后一个动作，无法减少了",
+                      "This is the last exercise left for this body part, and can't be deleted"));
+    } else if (!routine.removeEntry(entry)) {
+        App::buttonmanager->showSaveFailedToast();
+    }
 }
 
 } // namespace zelmora

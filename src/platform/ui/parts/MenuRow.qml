@@ -10,6 +10,7 @@ TapArea {
     property bool chevron: true
     property bool divider: !Positioner.isLastItem
     property color ink: Theme.ink
+    property int size: Theme.rowSize
 
     implicitWidth: parent ? parent.width : 0
     implicitHeight: Theme.rowHeight
@@ -29,6 +30,7 @@ TapArea {
         height: parent.height
         label: row.label
         ink: row.ink
+        size: row.size
     }
     LabelText {
         id: valueText

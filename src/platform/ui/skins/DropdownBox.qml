@@ -39,13 +39,13 @@ TapArea {
         fades: false
         visible: box.dropdown !== null && box.dropdown.expanded
 
+        Rectangle { anchors.fill: parent; color: Theme.mask; opacity: 0.5 }
         Card {
             x: Math.min(backdrop.corner.x, backdrop.width - width - Theme.margin)
             y: backdrop.corner.y > backdrop.height / 2 ? backdrop.corner.y - height - 12
                                                        : backdrop.corner.y + box.height + 12
             width: Math.max(box.width, 400)
             height: options.height
-            border { width: 2; color: Theme.line }
 
             Column {
                 id: options

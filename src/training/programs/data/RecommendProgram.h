@@ -52,6 +52,7 @@ struct RecommendProgram {
     /// The keys of the main body parts of the day's exercises, each once, in order of appearance.
     QStringList bodyPartsOfDay(int day) const;
 
+    QString pictureAddress() const { return "ProgramImages/RecommendProgram" + QString::number(RoutineID); }
     QString GetName(bool prefix) const;
     QString GetShortDescription() const;
     QStringList GetDescription() const;

@@ -2,28 +2,26 @@ import QtQuick
 import Zelmora
 
 // A wide picture with a title and a line of detail on its calm left side. Children stand below the detail.
-TapArea {
-    id: card
+Item {
+    id: face
 
     property Picture picture
+    property Label title
     property Label detail
     default property alias extras: words.data
 
-    implicitWidth: Theme.canvasWidth - 2 * Theme.margin
-    implicitHeight: 326
-
     Card { anchors { fill: parent; margins: 2 } color: Theme.slate }
-    PictureView { anchors.fill: parent; control: card.picture; radius: Theme.corner; crop: true }
+    PictureView { anchors.fill: parent; control: face.picture; radius: Theme.corner; crop: true }
     Column {
         id: words
         x: Theme.padding
         anchors.verticalCenter: parent.verticalCenter
-        width: parent.width * 0.58
+        width: parent.width * 0.54
         spacing: 14
 
-        CaptionText {
+        LabelText {
             width: parent.width
-            label: card.label
+            control: face.title
             ink: "white"
             size: 48
             weight: Font.Bold
@@ -32,11 +30,11 @@ TapArea {
         }
         LabelText {
             width: parent.width
-            control: card.detail
+            control: face.detail
             ink: Qt.alpha("white", 0.82)
             size: Theme.detailSize
             wrapMode: Text.Wrap
-            maximumLineCount: 2
+            maximumLineCount: 3
         }
     }
 }
