@@ -5,9 +5,7 @@
 #include "platform/device/SystemBrowser.h"
 #include "platform/web/WebView.h"
 
-#include <QDesktopServices>
 #include <QFile>
-#include <QSignalSpy>
 
 namespace zelmora {
 namespace {
@@ -92,18 +90,14 @@ TEST_P(PagesInWebView, EveryPageThatIsNamedIsPackaged)
 
 TEST_P(PagesInWebView, ALinkSearchesTheWebForThePlayingExercise)
 {
-    SystemBrowser standIn;
-    QDesktopServices::setUrlHandler("https", &standIn, "opened");
-    QSignalSpy opened(&standIn, &SystemBrowser::opened);
     play(kPlank);
     showHtml({}, "<a href='appmsg://search'>search</a> <a href='appmsg://openBlog'>article</a>");
 
     app().tapText("article");
     EXPECT_TRUE(seesText("search")) << "the plank has no article to cover the page with";
     app().tapText("search");
-    QDesktopServices::unsetUrlHandler("https");
-    ASSERT_EQ(opened.size(), 1);
-    EXPECT_TRUE(opened[0][0].toUrl().query().endsWith(localized("wd=平板支撑", "q=Plank")));
+    ASSERT_EQ(browsedAddresses().size(), 1);
+    EXPECT_TRUE(browsedAddresses()[0].query().endsWith(localized("wd=平板支撑", "q=Plank")));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "support/AppTest.h"
 
+#include <QDesktopServices>
 #include <QJsonObject>
 #include <QLoggingCategory>
 #include <QMutex>
@@ -41,6 +42,9 @@ AppTest::AppTest() : m_server(std::make_unique<LocalServer>(m_dataDir.filePath("
     qInstallMessageHandler(keepLine);
     QLoggingCategory::setFilterRules("zelmora=true");
 
+    QDesktopServices::setUrlHandler("https", &m_browser, "opened");
+    QObject::connect(&m_browser, &SystemBrowser::opened, [this](const QUrl& url) { m_browsedAddresses.append(url); });
+
     const QByteArray address = m_server->listen().toEncoded();
     qputenv("ZELMORA_DATA_DIR", m_dataDir.path().toUtf8());
     qputenv("ZELMORA_SERVER_URL", address);
@@ -56,6 +60,7 @@ AppTest::AppTest() : m_server(std::make_unique<LocalServer>(m_dataDir.filePath("
 AppTest::~AppTest()
 {
     m_driver.reset();
+    QDesktopServices::unsetUrlHandler("https");
     qInstallMessageHandler(nullptr);
     for (const QString& line : log()) {
         if (line.contains(".qml:") || (line.startsWith("Exception") && !m_allowsFailures))

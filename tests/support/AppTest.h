@@ -48,6 +48,8 @@ protected:
 
     /// The phrases of the usage events that the server has received.
     QStringList usageEvents() const;
+    /// The addresses handed to the system's browser, which no test really opens.
+    const QList<QUrl>& browsedAddresses() const { return m_browsedAddresses; }
     /// Every line logged so far, at every level.
     QStringList log() const;
     /// Lets the app catch failures from here on without failing the test.
@@ -57,6 +59,8 @@ private:
     QTemporaryDir m_dataDir;
     std::unique_ptr<LocalServer> m_server;
     std::unique_ptr<Driver> m_driver;
+    SystemBrowser m_browser;
+    QList<QUrl> m_browsedAddresses;
     bool m_allowsFailures = false;
 };
 

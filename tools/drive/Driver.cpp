@@ -25,8 +25,10 @@ constexpr double kFrameSeconds = 1.0 / FrameLoop::kTicksPerSecond;
 constexpr int kStartUpFrames = 10;
 constexpr int kLongestSettleFrames = 10 * FrameLoop::kTicksPerSecond;
 constexpr int kGestureSteps = 12;
-constexpr auto kPatienceWithServer = 3s;
-constexpr auto kPatienceWithPage = 20s;
+constexpr std::chrono::milliseconds kPatienceWithServer = 3s;
+constexpr std::chrono::milliseconds kHurriedPatienceWithServer = 30ms;
+constexpr std::chrono::milliseconds kHurriedPatienceWithPage = 2s;
+constexpr std::chrono::milliseconds kPatienceWithPage = 20s;
 
 /// Handles what is due without waiting for more.
 void handleEvents()
@@ -45,6 +47,17 @@ bool awaitUntil(const std::function<bool()>& isDone, QDeadlineTimer deadline)
         handleEvents();
     }
     return true;
+}
+
+void layOut(QQuickItem& item)
+{
+    if (!item.isVisible())
+        return;
+    item.ensurePolished();
+    // By index, since laying a list out makes and drops its rows.
+    for (qsizetype child = 0; child < item.childItems().size(); ++child)
+        layOut(*item.childItems().at(child));
+    item.ensurePolished();
 }
 
 bool isPageLoading()
@@ -258,6 +271,10 @@ void Driver::frames(int count)
 void Driver::draw()
 {
     handleEvents();
+    if (m_isHurried) {
+        layOut(canvas().item());
+        return;
+    }
     QEvent request(QEvent::UpdateRequest);
     QCoreApplication::sendEvent(&canvas().window(), &request);
 }
@@ -272,10 +289,10 @@ bool Driver::awaitBackgroundWork()
     if (hasAnswers() && pendingBackgroundWork() == 0 && !isPageLoading())
         return false;
 
-    if (!awaitUntil(hasAnswers, kPatienceWithServer))
+    if (!awaitUntil(hasAnswers, m_isHurried ? kHurriedPatienceWithServer : kPatienceWithServer))
         m_stalledRequests = http.pending();
     awaitUntil([] { return pendingBackgroundWork() == 0; }, QDeadlineTimer::Forever);
-    if (!awaitUntil([] { return !isPageLoading(); }, kPatienceWithPage)) {
+    if (!awaitUntil([] { return !isPageLoading(); }, m_isHurried ? kHurriedPatienceWithPage : kPatienceWithPage)) {
         for (WebView* page : canvas().findChildren<WebView*>(Qt::FindDirectChildrenOnly))
             page->setLoading(false);
     }

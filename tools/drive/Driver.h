@@ -58,6 +58,10 @@ public:
     /// Lets what the last operation set going come to rest; for callers that have called into the app directly.
     void settle();
 
+    /// For very long runs: from here on it lays the screen out after each operation but draws it only a few times a
+    /// second, and hardly waits for a server that stalls.
+    void hurry() { m_isHurried = true; }
+
 private:
     class Animations;
 
@@ -73,6 +77,7 @@ private:
     std::unique_ptr<Scene> m_scene;
     /// Requests that a stalling server has already kept waiting once, and that are not waited for again.
     int m_stalledRequests = 0;
+    bool m_isHurried = false;
 };
 
 } // namespace zelmora
