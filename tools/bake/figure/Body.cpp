@@ -39,6 +39,14 @@ Folding fold(const Skeleton& rig)
     return folding;
 }
 
+Influence meanInfluence(std::span<const Surface::Point> points, std::span<const int> chosen)
+{
+    std::vector<JointShare> shares;
+    for (const int point : chosen)
+        std::ranges::copy(sharesOf(points[point].influence), std::back_inserter(shares));
+    return influenceOf(std::move(shares));
+}
+
 } // namespace
 
 Body Body::from(const MeshPackage& package)
@@ -81,6 +89,20 @@ void Body::smoothAround(const QVector3D& place, float radius, float height)
     for (const size_t point : within)
         skin.points[point].position +=
             height * std::max(1 - std::pow(shareOfRadius(point), 2.0f), 0.0f) * normals[point];
+}
+
+void Body::softenAround(const QVector3D& place, float radius, int passes)
+{
+    const std::vector<std::vector<int>> neighbours = skin.neighbours();
+    for (int pass = 0; pass < passes; ++pass) {
+        const std::vector<Surface::Point> before = skin.points;
+        for (size_t point = 0; point < before.size(); ++point) {
+            const float nearness = 1 - (onLeft(before[point].position) - place).lengthSquared() / (radius * radius);
+            if (nearness > 0)
+                skin.points[point].influence =
+                    mix(before[point].influence, meanInfluence(before, neighbours[point]), nearness);
+        }
+    }
 }
 
 void Body::settleInto(const Pose& pose)

@@ -27,6 +27,10 @@ struct Body {
     /// Replaces the skin within `radius` of a place, and of its mirror image, by a smooth dome `height` high.
     void smoothAround(const QVector3D& place, float radius, float height);
 
+    /// Lets neighbouring points within `radius` of a place, and of its mirror image, share their joints, so that the
+    /// skin there bends in a curve rather than a crease. Each pass spreads them a little further.
+    void softenAround(const QVector3D& place, float radius, int passes);
+
     /// Makes `pose` the rest pose.
     void settleInto(const Pose& pose);
 

@@ -134,6 +134,13 @@ Figure followRecipe(const std::vector<SourceLine>& recipe)
             const float radius = words.number();
             words.expect("dome");
             body.smoothAround(place, radius, words.number());
+        } else if (block.keyword() == "soften") {
+            WordReader words(block);
+            const QVector3D place = readPlace(words, body.skeleton);
+            words.expect("radius");
+            const float radius = words.number();
+            words.expect("passes");
+            body.softenAround(place, radius, qRound(words.number()));
         } else if (block.keyword() == "skin") {
             WordReader words(block);
             skinColour = readColour(words);
@@ -142,7 +149,7 @@ Figure followRecipe(const std::vector<SourceLine>& recipe)
         } else if (block.keyword() == "hair") {
             hair = readHair(block, body.skeleton);
         } else {
-            block.fail("expected shape, stance, smooth, skin, garment, trim or hair");
+            block.fail("expected shape, stance, smooth, soften, skin, garment, trim or hair");
         }
     }
     return Figure(std::move(body), skinColour, garments, hair);

@@ -12,14 +12,14 @@ constexpr int kRounds = 8;
 // How the girdle follows an arm that is raised overhead, reaches forward or is drawn back.
 constexpr float kGirdleStartsAt = 25;
 constexpr float kClavicleLift = 26;
-constexpr float kBladeLift = 30;
-constexpr float kBladeTilt = 35;
+constexpr float kBladeLift = 36;
+constexpr float kBladeTilt = 25;
 constexpr float kProtraction = 9;
 constexpr float kRetraction = 16;
 constexpr float kBreathLift = 0.004f;
 
 // The share of a bone's twist that its upper part takes. The skin wrings if one joint takes it all.
-constexpr float kShoulderTwistShare = 0.4f;
+constexpr float kShoulderTwistShare = 0.35f;
 constexpr float kElbowTwistShare = 0.15f;
 constexpr float kForearmTwistShare = 0.7f;
 
