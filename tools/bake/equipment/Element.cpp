@@ -20,7 +20,7 @@ const std::map<QString, Finish> kFinishes = {
     {"rubber", {0x1f2023}},
     {"chrome", {0xc9ced6}},
     {"amber", {0xf5aa1a}},
-    {"plaster", {0xdfe2e7}},
+    {"plaster", {0x8792a3}},
     {"pad", {0x26272b, Role::Pad}},
     {"tread", {0x70767f, Role::Pad}},
     {"leather", {0xf09a12, Role::Pad}},
