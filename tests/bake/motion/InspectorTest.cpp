@@ -58,10 +58,8 @@ TEST(Inspector, AnExemptionCoversOneCheckAndMustBeNeeded)
 TEST(Motions, EveryClipPassesItsChecks)
 {
     const MotionBook book = MotionBook::fromSources();
-    std::vector<Exercise> exercises = performedExercises();
-    std::erase_if(exercises,
-                  [&](const Exercise& exercise) { return !book.contains(QString::number(exercise.ExerciseID)); });
-    EXPECT_EQ(book.exercises().size(), exercises.size()) << "a motion is written for an id that has no clip";
+    const std::vector<Exercise> exercises = performedExercises();
+    EXPECT_EQ(book.exercises().size(), exercises.size()) << "every exercise has one motion, and no other id has any";
 
     for (const Rehearsal& rehearsal : rehearse(book, exercises))
         EXPECT_EQ(rehearsal.report().join('\n').toStdString(), "");

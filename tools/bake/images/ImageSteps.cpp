@@ -28,7 +28,7 @@ struct Picture {
 /// The text chunk in which a PNG remembers what it was rendered from.
 constexpr char kFingerprintKey[] = "Fingerprint";
 
-std::vector<Picture> listPictures(const ShotList& shots, const MotionBook& book)
+std::vector<Picture> listPictures(const ShotList& shots)
 {
     const std::tuple<const char*, const char*, Layout> kinds[] = {
         {"card", "ProgramImages/", drawCard},
@@ -43,8 +43,7 @@ std::vector<Picture> listPictures(const ShotList& shots, const MotionBook& book)
     }
     for (const Exercise& exercise : performedExercises()) {
         const Shot shot = shots.iconShot(exercise.ExerciseID, exercise.bodyPart);
-        if (book.contains(shot.motion))
-            pictures.push_back({"AnimationIcons/" + shot.motion, shot, drawIcon});
+        pictures.push_back({"AnimationIcons/" + shot.motion, shot, drawIcon});
     }
     return pictures;
 }
@@ -77,7 +76,7 @@ bool bringUpToDate(const Picture& picture, const MotionBook& book)
 void bakeImages(const QStringList&)
 {
     const MotionBook book = MotionBook::fromSources();
-    std::vector<Picture> pictures = listPictures(ShotList::fromSources(), book);
+    std::vector<Picture> pictures = listPictures(ShotList::fromSources());
 
     std::atomic<int> rendered = 0;
     QtConcurrent::blockingMap(pictures, [&](const Picture& picture) {

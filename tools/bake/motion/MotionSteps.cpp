@@ -6,8 +6,6 @@
 #include "motion/ControllerWriter.h"
 #include "motion/Rehearsal.h"
 
-#include <cstdio>
-
 namespace zelmora::bake {
 
 void bakeControllers(const QStringList&)
@@ -15,12 +13,7 @@ void bakeControllers(const QStringList&)
     const MotionBook book = MotionBook::fromSources();
     const Performer& performer = Performer::male();
 
-    std::vector<Exercise> exercises = performedExercises();
-    if (const auto missing = std::erase_if(
-            exercises, [&](const Exercise& exercise) { return !book.contains(QString::number(exercise.ExerciseID)); }))
-        std::printf("%zu exercises have no motion\n", missing);
-
-    const std::vector<Rehearsal> rehearsals = rehearse(book, exercises);
+    const std::vector<Rehearsal> rehearsals = rehearse(book, performedExercises());
     QStringList faults;
     for (const Rehearsal& rehearsal : rehearsals)
         faults << rehearsal.report();

@@ -123,16 +123,7 @@ void draw(const std::vector<Rehearsal>& rehearsals, const Options& options, cons
 void drawContactSheets(const QStringList& arguments)
 {
     const Options options = readOptions(arguments);
-    const MotionBook book = MotionBook::fromSources();
-
-    std::vector<Exercise> exercises = choose(options.choice);
-    const auto isUnwritten = [&](const Exercise& exercise) {
-        return !book.contains(QString::number(exercise.ExerciseID));
-    };
-    if (const std::size_t unwritten = std::erase_if(exercises, isUnwritten))
-        print(QStringLiteral("%1 exercises have no motion").arg(unwritten));
-
-    std::vector<Rehearsal> rehearsals = rehearse(book, exercises);
+    std::vector<Rehearsal> rehearsals = rehearse(MotionBook::fromSources(), choose(options.choice));
     report(rehearsals, options);
     if (options.onlyChecks)
         return;
