@@ -1,5 +1,6 @@
 #include "support/BrowsingTest.h"
 
+#include "catalogue/MuscleTable.h"
 #include "app/speech/SpeakerManager.h"
 #include "explore/panel/ExercisePanel.h"
 #include "platform/process/Services.h"
@@ -58,6 +59,74 @@ TEST_P(Panel, ClosesToTheRestingFigureAfterASearch)
     expectRowPlays("SearchExercise01");
     leaveBy("CloseButton");
     EXPECT_TRUE(sees("homeButton") && sees("TipsTitleText"));
+}
+
+TEST_P(Panel, OpensOnATapOnTheFigure)
+{
+    start();
+    app().tap("exerciseButton");
+    app().tap(QPointF(500, 640));
+    expectShown(nameOf(ExerciseManager::getBodyPartsExerciseIDs("Body_Parts_Chest").first()));
+    EXPECT_EQ(textOf("exerciseIndexText"), "(1/43)");
+    leaveBy("CloseButton");
+    EXPECT_TRUE(sees("homeButton") && sees("TipsTitleText"));
+}
+
+TEST_P(Panel, LeadsBackToAMusclesExercisesAndItsExplorer)
+{
+    start();
+    search(MuscleTable::getMuscleName("bicep_brachii_long_head"));
+    app().tap("SearchMuscle01");
+    app().tap("muscleExercisesButtonViewText");
+    const QString title = textOf("title");
+    EXPECT_EQ(title, MuscleTable::getMuscleName("bicep_brachii_long_head") + localized(" - 健身动作", " - Exercises"));
+    expectRowPlays("exerciseListRow");
+
+    leaveBy("BackToMuscleExerciseListInMusclePanelButton");
+    EXPECT_EQ(textOf("title"), title);
+    app().tap("closeButton");
+    EXPECT_TRUE(sees("muscleExercisesButtonViewText"));
+    EXPECT_FALSE(sees("homeButton")) << "the dock would lie over the muscle's panel";
+}
+
+TEST_P(Panel, LeadsBackThroughAnEquipmentsExercisesToTheEquipment)
+{
+    start();
+    app().tap("equipmentsButtonNew");
+    app().tap("equipmentListRow");
+    const QStringList rows = textsOf("exerciseListRow");
+    expectRowPlays("exerciseListRow");
+
+    leaveBy("BackToGymEquipmentExercisesListViewButton");
+    EXPECT_EQ(textsOf("exerciseListRow"), rows);
+    app().tap("closeButton");
+    EXPECT_TRUE(sees("equipmentListRow"));
+}
+
+TEST_P(Panel, LeadsBackThroughABodyPartsRoutineToTheBodyParts)
+{
+    start();
+    app().tap("bodyPartButtonNew");
+    tapRow("tileListRow", BodyPartTable::getBodyPartName("Body_Parts_Triceps"));
+    expectRowPlays("bodyPartsWorkoutPlansExercisesRow");
+    EXPECT_EQ(App::animationManager->currentBodyPart, "Body_Parts_Triceps");
+
+    leaveBy("BackToBodyPartsWorkoutPlansViewButton");
+    app().tap("bodyPartsWorkoutPlansCloseButton");
+    EXPECT_TRUE(sees("tileListRow"));
+}
+
+TEST_P(Panel, StaysBeneathTheRoutineThatItsBodyPartTitleOpened)
+{
+    start();
+    openExercise(kPlank);
+    app().tap("bodyPartTitleText");
+    const QString name = textOf("bodyPartsWorkoutPlansExercisesRow");
+    expectRowPlays("bodyPartsWorkoutPlansExercisesRow");
+
+    app().tap("BackToBodyPartsWorkoutPlansViewButton");
+    app().tap("bodyPartsWorkoutPlansCloseButton");
+    expectShown(name);
 }
 
 TEST_P(Panel, PreviousAndNextWrapWithinTheBodyPart)

@@ -7,6 +7,11 @@ ViewFrame {
 
     required property ExercisePanel view
     readonly property int barHeight: 170
+    readonly property var backButtons: [
+        view.BackToBodyPartAndExerciseListViewButton, view.BackToBodyPartsWorkoutPlansViewButton,
+        view.BackToMuscleExerciseListInMusclePanelButton, view.BackToGymEquipmentExercisesListViewButton,
+        view.BackToMyFavoriteButton
+    ]
 
     HintPill { control: root.view.TipsTitleImage; hint: root.view.TipsTitleText }
     GroupItem {
@@ -16,10 +21,7 @@ ViewFrame {
 
         PageHeader {
             title: root.view.headerTitle
-            back: [root.view.BackToBodyPartAndExerciseListViewButton, root.view.BackToBodyPartsWorkoutPlansViewButton,
-                   root.view.BackToMuscleExerciseListInMusclePanelButton,
-                   root.view.BackToGymEquipmentExercisesListViewButton,
-                   root.view.BackToMyFavoriteButton].find(button => button.active) ?? null
+            back: root.backButtons.find(button => button.active) ?? null
 
             TapArea {
                 width: Theme.touch + 16
