@@ -22,7 +22,7 @@ constexpr int kNameSize = 45;
 constexpr int kLongNameSize = 40;
 
 constexpr auto ExerciseMusclesButtonSprite = "accessibility_new";
-constexpr auto ExerciseMusclesButtonCloseSprite = "close";
+constexpr auto ExerciseMusclesButtonCloseSprite = "expand_less";
 
 } // namespace
 

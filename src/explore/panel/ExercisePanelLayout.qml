@@ -42,7 +42,12 @@ ViewFrame {
         IconButton { x: 12; anchors.verticalCenter: parent.verticalCenter; control: root.view.CloseButton; glyph: "close"; ink: Theme.ink }
     }
     ExerciseMusclesList {
-        anchors { right: parent.right; rightMargin: Theme.gap; top: parent.top; topMargin: Theme.headerHeight }
+        // The spoken explanation is captioned just below the header.
+        readonly property int captionRoom: root.view.ExerciseVoiceExplainButtonImage.sprite === "volume_up" ? 200 : 0
+
+        anchors { right: parent.right; rightMargin: Theme.gap }
+        y: Theme.headerHeight + captionRoom
+        height: Math.min(count * tileHeight, root.height - details.height - y - Theme.gap)
         control: root.view.exerciseMusclesScrollListView
     }
 
