@@ -21,7 +21,9 @@ template <class Type>
 std::unique_ptr<Type> instantiate(QQmlEngine& engine, const QString& name, const QVariantMap& properties)
 {
     QQmlComponent component(&engine, QUrl("qrc:/qt/qml/Zelmora/" + name + ".qml"));
-    auto* object = qobject_cast<Type*>(component.createWithInitialProperties(properties));
+    // Qt crashes when asked to create from a file that did not compile.
+    auto* object =
+        component.isReady() ? qobject_cast<Type*>(component.createWithInitialProperties(properties)) : nullptr;
     if (!object)
         throw Failure(component.errorString());
     return std::unique_ptr<Type>(object);

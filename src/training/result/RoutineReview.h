@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/ui/SheetView.h"
+#include "platform/ui/controls/ChoiceButton.h"
 #include "platform/ui/controls/InputField.h"
-#include "training/result/ChoiceButton.h"
 
 #include <array>
 #include <memory>

@@ -78,12 +78,12 @@ void CreateWorkoutRoutineView::applyChoices()
     routine.SetDefaultRoutineBodyParts();
     routine.SetAllDefaultRoutineExercises();
 
-    gainMuscleButton->setOn(routine.goal == kGainMuscle);
-    lossFatButton->setOn(routine.goal == kLoseFat);
-    gymVersionButton->setOn(routine.sceneVersion == kGym);
-    homeVersionButton->setOn(routine.sceneVersion == kHome);
-    maleButton->setOn(routine.gender == kMale);
-    femaleButton->setOn(routine.gender == kFemale);
+    gainMuscleButton->setChosen(routine.goal == kGainMuscle);
+    lossFatButton->setChosen(routine.goal == kLoseFat);
+    gymVersionButton->setChosen(routine.sceneVersion == kGym);
+    homeVersionButton->setChosen(routine.sceneVersion == kHome);
+    maleButton->setChosen(routine.gender == kMale);
+    femaleButton->setChosen(routine.gender == kFemale);
     rateSlider->setValue(routine.rate);
 }
 

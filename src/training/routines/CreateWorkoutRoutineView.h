@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/ui/PageView.h"
+#include "platform/ui/controls/ChoiceButton.h"
 #include "platform/ui/controls/MySlider.h"
-#include "platform/ui/controls/Toggle.h"
 #include "training/records/WorkoutRoutineModel.h"
 
 namespace zelmora {
@@ -21,9 +21,9 @@ public:
     CONTROL(Button, closeButton)
 
     CONTROL(Label, goalPanelTitleText)
-    CONTROL(Toggle, gainMuscleButton)
+    CONTROL(ChoiceButton, gainMuscleButton)
     CONTROL(Label, gainMuscleButtonText)
-    CONTROL(Toggle, lossFatButton)
+    CONTROL(ChoiceButton, lossFatButton)
     CONTROL(Label, lossFatButtonText)
 
     CONTROL(Label, ratePanelTitleText)
@@ -31,15 +31,15 @@ public:
     CONTROL(Label, rateText)
 
     CONTROL(Label, sceneVersionPanelTitleText)
-    CONTROL(Toggle, gymVersionButton)
+    CONTROL(ChoiceButton, gymVersionButton)
     CONTROL(Label, gymVersionButtonText)
-    CONTROL(Toggle, homeVersionButton)
+    CONTROL(ChoiceButton, homeVersionButton)
     CONTROL(Label, homeVersionButtonText)
 
     CONTROL(Label, genderPanelTitleText)
-    CONTROL(Toggle, maleButton)
+    CONTROL(ChoiceButton, maleButton)
     CONTROL(Label, maleButtonText)
-    CONTROL(Toggle, femaleButton)
+    CONTROL(ChoiceButton, femaleButton)
     CONTROL(Label, femaleButtonText)
 
     CONTROL(Label, agePanelTitleText)

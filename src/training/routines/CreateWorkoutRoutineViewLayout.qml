@@ -36,8 +36,8 @@ Page {
         Panel {
             title: root.view.goalPanelTitleText
 
-            ChoiceButton { toggle: root.view.gainMuscleButton; label: root.view.gainMuscleButtonText; glyph: "trending_up" }
-            ChoiceButton { toggle: root.view.lossFatButton; label: root.view.lossFatButtonText; glyph: "whatshot" }
+            ChoiceTile { choice: root.view.gainMuscleButton; label: root.view.gainMuscleButtonText; glyph: "trending_up" }
+            ChoiceTile { choice: root.view.lossFatButton; label: root.view.lossFatButtonText; glyph: "whatshot" }
         }
         Panel {
             title: root.view.ratePanelTitleText
@@ -52,14 +52,14 @@ Page {
         Panel {
             title: root.view.sceneVersionPanelTitleText
 
-            ChoiceButton { toggle: root.view.gymVersionButton; label: root.view.gymVersionButtonText; glyph: "fitness_center" }
-            ChoiceButton { toggle: root.view.homeVersionButton; label: root.view.homeVersionButtonText; glyph: "home" }
+            ChoiceTile { choice: root.view.gymVersionButton; label: root.view.gymVersionButtonText; glyph: "fitness_center" }
+            ChoiceTile { choice: root.view.homeVersionButton; label: root.view.homeVersionButtonText; glyph: "home" }
         }
         Panel {
             title: root.view.genderPanelTitleText
 
-            ChoiceButton { toggle: root.view.maleButton; label: root.view.maleButtonText; glyph: "male" }
-            ChoiceButton { toggle: root.view.femaleButton; label: root.view.femaleButtonText; glyph: "female" }
+            ChoiceTile { choice: root.view.maleButton; label: root.view.maleButtonText; glyph: "male" }
+            ChoiceTile { choice: root.view.femaleButton; label: root.view.femaleButtonText; glyph: "female" }
         }
         Panel {
             title: root.view.agePanelTitleText
