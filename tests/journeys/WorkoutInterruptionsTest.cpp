@@ -16,13 +16,6 @@ protected:
         return seesText(localized("您有未完成的训练，是否继续训练？",
                                   "You have an unfinished training, would you like to continue the training?"));
     }
-
-    void stayAway(double seconds)
-    {
-        app().setFocus(false);
-        app().wait(seconds);
-        app().setFocus(true);
-    }
 };
 IN_BOTH_LANGUAGES(WorkoutInterruptions);
 
@@ -71,7 +64,7 @@ TEST_P(WorkoutInterruptions, AKilledWorkoutGoesOnWhereItWasWithItsEdits)
     dragRow(2, 1);
     app().tap("closeButton");
     doSet();
-    app().wait(600);
+    stayAway(600);
     app().tap("doneButton");
     const QString time = textOf("totalTimeTextTimer");
     app().setFocus(false);

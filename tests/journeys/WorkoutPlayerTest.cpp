@@ -92,7 +92,7 @@ TEST_P(WorkoutPlayer, ATooShortWorkoutIsSavedOnlyIfItGoesOn)
                  || services().screenLock.isKeptAwake());
 
     startWorkout({{kBenchPress}});
-    app().wait(178);
+    stayAway(178);
     app().tap("doneButton");
     app().tapText(localized("坚持一下", "Keep Going"));
     EXPECT_THAT(rows("SELECT * FROM WorkoutRoutineResult"), IsEmpty());
@@ -105,7 +105,7 @@ TEST_P(WorkoutPlayer, TheStopDialogSavesOnlyWithItsBoxTicked)
 {
     start();
     startWorkout({{kBenchPress}, {kPlank, 2}, {kFly}});
-    app().wait(200);
+    stayAway(200);
     app().tap("stopButton");
     EXPECT_EQ(textOf("title"), localized("确定停止此次锻炼吗？", "Are you sure you want to stop this exercise plan？"));
     EXPECT_FALSE(sees("checkbox")) << "no set is logged";
@@ -122,7 +122,7 @@ TEST_P(WorkoutPlayer, TheStopDialogSavesOnlyWithItsBoxTicked)
     startWorkout({{kBenchPress}, {kPlank, 2}, {kFly}});
     doSet();
     doSet();
-    app().wait(180);
+    stayAway(180);
     stopWorkout();
     EXPECT_THAT(rows("SELECT bodyPartKeyStrings, exerciseCount FROM WorkoutRoutineResult"),
                 ElementsAre("Body_Parts_Chest 1"));

@@ -11,7 +11,7 @@ protected:
     void finishWorkout()
     {
         startWorkout({{kBenchPress}});
-        app().wait(190);
+        stayAway(190);
         app().tap("doneButton");
     }
 

@@ -88,6 +88,13 @@ void WorkoutJourney::stopWorkout()
     app().tap("okButton");
 }
 
+void WorkoutJourney::stayAway(double seconds)
+{
+    app().setFocus(false);
+    app().wait(seconds);
+    app().setFocus(true);
+}
+
 QString WorkoutJourney::nameOf(int exerciseID)
 {
     return ExerciseManager::getExerciseName(exerciseID);

@@ -39,6 +39,8 @@ protected:
     /// Taps a button in a row of that list.
     void tapInRow(int row, const QString& name);
     void stopWorkout();
+    /// Lets time pass with the app in the background, which spares the test the frames.
+    void stayAway(double seconds);
 
     static QString nameOf(int exerciseID);
     /// The values of each row of a query on the training database, joined by blanks.

@@ -13,6 +13,10 @@ ParticleSystem {
     property alias paper: painter
     property alias thrower: emitter
 
+    function sample(intensity: real): string {
+        return Math.round(255 * intensity) + "%0A"
+    }
+
     function play() {
         if (running)
             emitter.pulse(milliseconds)
@@ -28,7 +32,7 @@ ParticleSystem {
         id: painter
         // One pixel, stretched into a slip. A tint would miss those thrown before the first frame is drawn.
         source: "data:image/x-portable-pixmap,P3 1 1 255 "
-                + [burst.color.r, burst.color.g, burst.color.b].map(part => Math.round(255 * part) + "%0A").join("")
+                + burst.sample(burst.color.r) + burst.sample(burst.color.g) + burst.sample(burst.color.b)
         yVector: PointDirection { y: 0.5; yVariation: 0.15 }
     }
     Emitter { id: emitter; anchors.fill: parent; enabled: false }
