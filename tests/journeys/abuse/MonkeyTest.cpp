@@ -32,11 +32,6 @@ const QStringList kTypedTexts{"0",
                               "🏋️\"\\&?#/",
                               QString(300, u'长')};
 
-int setting(const char* variable, int usually)
-{
-    return qEnvironmentVariableIsSet(variable) ? qEnvironmentVariableIntValue(variable) : usually;
-}
-
 /// Works the app at random while the server misbehaves. ZELMORA_MONKEY_ACTIONS and ZELMORA_MONKEY_SEED make a longer
 /// or another run.
 class Monkey : public AppTest, public testing::WithParamInterface<Platform> {
@@ -159,7 +154,7 @@ private:
         server().setMood(pick({Working, Working, Working, Failing, Stalling, Nonsense}));
     }
 
-    std::mt19937 m_random{unsigned(setting("ZELMORA_MONKEY_SEED", 1) * 10 + int(GetParam()))};
+    std::mt19937 m_random{unsigned(numberFromEnvironment("ZELMORA_MONKEY_SEED", 1) * 10 + int(GetParam()))};
     std::map<QString, int> m_taps;
 };
 INSTANTIATE_TEST_SUITE_P(, Monkey, testing::Values(Platform::OSXEditor, Platform::Android, Platform::IPhonePlayer),
@@ -168,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(, Monkey, testing::Values(Platform::OSXEditor, Platform
 TEST_P(Monkey, BreaksNothingAndCanAlwaysGetHome)
 {
     launch();
-    const int actions = setting("ZELMORA_MONKEY_ACTIONS", 600);
+    const int actions = numberFromEnvironment("ZELMORA_MONKEY_ACTIONS", 600);
     for (int action = 1; action <= actions; ++action) {
         act();
         if (services().lifecycle.hasQuit())
