@@ -15,8 +15,9 @@ using testing::AnyOf;
 
 /// A first start that signs in, makes a routine, trains, visits the background, saves the workout and quits.
 constexpr auto kScript = R"(tap createProgramButton
+tap ageButton
+tap yearListRow
 tap createRoutineButton
-tap MyProgram1
 tap startButton
 tap doneButton
 tap skipButton
