@@ -17,11 +17,11 @@ constexpr auto kFloorTag = "Floor";
 } // namespace
 
 Figure::Figure(const QString& address, const QString& propsAddress, QObject* parent)
-    : StageModel(address, parent), propsAsset(new ModelAsset(propsAddress, this))
+    : StageModel(address, parent), propsAsset(new ModelAsset(propsAddress, this)), paint(new ImageTextureData(this))
 {
     connect(asset, &ModelAsset::loaded, this, &Figure::takeBody);
     connect(propsAsset, &ModelAsset::loaded, this, &Figure::bindClip);
-    connect(material, &Picture::textureChanged, this, &Figure::textureChanged);
+    connect(material, &Picture::textureChanged, this, [this] { paint->setImage(texture()); });
 }
 
 void Figure::takeBody()
@@ -35,7 +35,7 @@ void Figure::takeBody()
     bindClip();
     prepareFrame();
     emit bodyChanged();
-    emit textureChanged();
+    paint->setImage(texture());
 }
 
 QImage Figure::texture() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/stage/StageModel.h"
+#include "platform/stage/skins/ImageTextureData.h"
 #include "platform/ui/controls/Picture.h"
 
 namespace zelmora {
@@ -13,9 +14,9 @@ class Figure : public StageModel {
     QML_UNCREATABLE("Models belong to the stage.")
     Q_PROPERTY(zelmora::StagePart* body READ body NOTIFY bodyChanged)
     Q_PROPERTY(int jointCount READ jointCount NOTIFY bodyChanged)
-    Q_PROPERTY(QImage texture READ texture NOTIFY textureChanged)
+    Q_PROPERTY(zelmora::ImageTextureData* paint MEMBER paint CONSTANT)
     Q_PROPERTY(QList<QMatrix4x4> jointMatrices MEMBER m_jointMatrices NOTIFY jointMatricesChanged)
-    Q_PROPERTY(QList<zelmora::StagePart*> props READ props NOTIFY propsChanged)
+    Q_PROPERTY(QQmlListProperty<zelmora::StagePart> props READ propList NOTIFY propsChanged)
 public:
     Figure(const QString& address, const QString& propsAddress, QObject* parent);
 
@@ -23,6 +24,8 @@ public:
     ModelAsset* const propsAsset;
     /// While this has no texture, the figure wears the one in its file.
     CONTROL(Picture, material)
+    /// What it wears now, for the layout.
+    ImageTextureData* const paint;
 
     /// Blends into a clip of `file`, which must outlive the performance. It moves the joints of the same names.
     void perform(const ModelFile& file, const Clip& clip);
@@ -44,7 +47,6 @@ public:
 
 signals:
     void bodyChanged();
-    void textureChanged();
     void jointMatricesChanged();
     void propsChanged();
 
@@ -57,6 +59,7 @@ private:
         Transform at(float time) const { return track->at(time, rest); }
     };
 
+    QQmlListProperty<StagePart> propList() { return readOnly(m_props); }
     void takeBody();
     void blendInto(const ModelFile* file, const Clip* clip);
     void bindClip();

@@ -70,12 +70,12 @@ void FloorShadow::cast(std::vector<QVector3D> casters, float floorLevel)
         }
     }
 
-    QImage darkness(kResolution, kResolution, QImage::Format_Grayscale8);
+    QImage shade(kResolution, kResolution, QImage::Format_Grayscale8);
     for (int row = 0; row < kResolution; ++row) {
-        std::ranges::transform(density[row], darkness.scanLine(row),
+        std::ranges::transform(density[row], shade.scanLine(row),
                                [](float sum) { return uchar(255 * kDarkest * sum / (1 + sum)); });
     }
-    setImage(darkness);
+    darkness->setImage(shade);
     setCentre(area.centre());
     setSize(area.size());
 }

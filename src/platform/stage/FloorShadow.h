@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/stage/skins/ImageTextureData.h"
 #include "platform/ui/controls/Control.h"
 
 #include <QImage>
@@ -15,11 +16,12 @@ class FloorShadow : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The shadow belongs to the stage.")
+    Q_PROPERTY(zelmora::ImageTextureData* darkness MEMBER darkness CONSTANT)
 public:
-    using QObject::QObject;
+    explicit FloorShadow(QObject* parent = nullptr) : QObject(parent), darkness(new ImageTextureData(this)) {}
 
     /// How dark the floor is, with its columns along x and its rows along z.
-    OBSERVABLE(QImage, image, setImage, QImage())
+    ImageTextureData* const darkness;
     /// The rectangle of floor that the image covers. It has no size when nothing casts a shadow.
     OBSERVABLE(QVector3D, centre, setCentre, QVector3D())
     OBSERVABLE(QVector3D, size, setSize, QVector3D())

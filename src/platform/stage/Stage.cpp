@@ -19,8 +19,10 @@ Stage::Stage(const Setting& setting, QObject* parent)
     : View(parent),
       figure(new Figure(setting.figure, setting.props, this)),
       exhibit(new StageModel(setting.exhibit, this)),
-      floorHeight(setting.floorHeight)
+      floorHeight(setting.floorHeight),
+      light(new ImageTextureData(this))
 {
+    light->setImage(studioLight());
     setActive(false);
     setAnchoredPosition({0, 0});
     figure->setActive(true);
@@ -84,11 +86,6 @@ const StagePart* Stage::pick(QPointF point) const
             return part;
     }
     return nullptr;
-}
-
-QImage Stage::light() const
-{
-    return studioLight();
 }
 
 } // namespace zelmora

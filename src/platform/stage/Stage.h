@@ -17,7 +17,7 @@ class Stage : public View {
     Q_PROPERTY(zelmora::Figure* figure MEMBER figure CONSTANT)
     Q_PROPERTY(zelmora::StageModel* exhibit MEMBER exhibit CONSTANT)
     Q_PROPERTY(float floorHeight MEMBER floorHeight CONSTANT)
-    Q_PROPERTY(QImage light READ light CONSTANT)
+    Q_PROPERTY(zelmora::ImageTextureData* light MEMBER light CONSTANT)
 public:
     /// The asset addresses of the models, and how far they are lifted in the camera's space.
     struct Setting {
@@ -46,7 +46,7 @@ public:
     const StagePart* tappedPart() const { return pointer.tap() ? pick(*pointer.tap()) : nullptr; }
 
     // For the layout.
-    QImage light() const;
+    ImageTextureData* const light;
     void prepareFrame();
 
 signals:

@@ -9,11 +9,8 @@ ViewFrame {
     required property Stage view
 
     component ImageTexture: Texture {
-        property alias image: pixels.image
-
         tilingModeHorizontal: Texture.ClampToEdge
         tilingModeVertical: Texture.ClampToEdge
-        textureData: ImageTextureData { id: pixels }
     }
 
     Rectangle {
@@ -45,9 +42,9 @@ ViewFrame {
             clipNear: 0.1
             clipFar: 20
         }
-        ImageTexture { id: light; image: root.view.light }
-        ImageTexture { id: figureTexture; image: root.view.figure.texture }
-        ImageTexture { id: shadowTexture; image: root.view.shadow.image }
+        ImageTexture { id: light; textureData: root.view.light }
+        ImageTexture { id: figureTexture; textureData: root.view.figure.paint }
+        ImageTexture { id: shadowTexture; textureData: root.view.shadow.darkness }
         CustomMaterial {
             id: partMaterial
 
@@ -70,7 +67,7 @@ ViewFrame {
                 rotation: modelData.rotation
                 scale: modelData.scale
                 geometry: PartGeometry { part: model.modelData }
-                materials: partMaterial
+                materials: [partMaterial]
             }
         }
 

@@ -49,6 +49,15 @@ const StagePart* StageModel::partAlong(const Ray& ray) const
     return nearest;
 }
 
+QQmlListProperty<StagePart> StageModel::readOnly(const QList<StagePart*>& parts)
+{
+    using List = QQmlListProperty<StagePart>;
+    static constexpr auto listOf = [](List* list) { return static_cast<const QList<StagePart*>*>(list->data); };
+    return List(
+        this, const_cast<QList<StagePart*>*>(&parts), [](List* list) { return listOf(list)->size(); },
+        [](List* list, qsizetype index) { return listOf(list)->at(index); });
+}
+
 std::vector<QVector3D> StageModel::samplesOf(const QList<StagePart*>& parts)
 {
     std::vector<QVector3D> points;

@@ -10,7 +10,7 @@ class StageModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Models belong to the stage.")
-    Q_PROPERTY(QList<zelmora::StagePart*> parts READ parts NOTIFY loaded)
+    Q_PROPERTY(QQmlListProperty<zelmora::StagePart> parts READ partList NOTIFY loaded)
 public:
     StageModel(const QString& address, QObject* parent);
 
@@ -37,8 +37,11 @@ signals:
 
 protected:
     static std::vector<QVector3D> samplesOf(const QList<StagePart*>& parts);
+    /// `parts` as a list that the layout can read but not change.
+    QQmlListProperty<StagePart> readOnly(const QList<StagePart*>& parts);
 
 private:
+    QQmlListProperty<StagePart> partList() { return readOnly(m_parts); }
     void makeParts();
 
     QList<StagePart*> m_parts;

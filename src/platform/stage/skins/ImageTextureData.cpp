@@ -2,15 +2,15 @@
 
 namespace zelmora {
 
-ImageTextureData::ImageTextureData(QQuick3DObject* parent) : QQuick3DTextureData(parent)
+ImageTextureData::ImageTextureData(QObject* owner)
 {
+    QObject::setParent(owner);
     setFormat(RGBA8);
     setImage({});
 }
 
 void ImageTextureData::setImage(const QImage& image)
 {
-    m_image = image;
     QImage pixels = image.convertToFormat(QImage::Format_RGBA8888);
     if (pixels.isNull()) {
         pixels = QImage(1, 1, QImage::Format_RGBA8888);

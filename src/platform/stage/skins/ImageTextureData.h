@@ -10,15 +10,12 @@ namespace zelmora {
 class ImageTextureData : public QQuick3DTextureData {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QImage image READ image WRITE setImage)
+    QML_UNCREATABLE("Its owner fills it.")
 public:
-    explicit ImageTextureData(QQuick3DObject* parent = nullptr);
+    /// Owned by a plain object, it joins the scene through the first texture that shows it.
+    explicit ImageTextureData(QObject* owner);
 
-    QImage image() const { return m_image; }
     void setImage(const QImage& image);
-
-private:
-    QImage m_image;
 };
 
 } // namespace zelmora
