@@ -250,7 +250,7 @@ std::vector<MuscleData> muscleArticles()
                             "The side head starts on the acromion, the bony tip of the shoulder.",
                             "The rear head starts on the ridge that crosses the shoulder blade.",
                             "All three meet in one tendon, about halfway down the outside of the upper arm."},
-         .KeyFunctionCN = {"前屈：前束把手臂向前抬起，并使其内旋。", "外展：中束与冈上肌一起，把手臂向侧方抬起。",
+         .KeyFunctionCN = {"前屈：前束把手臂向前抬起，并使其内旋。", "外展：中束与棘上肌一起，把手臂向侧方抬起。",
                            "后伸：后束把手臂向后拉，并使其外旋。"},
          .KeyFunctionEN = {"Flexion: the front head raises the arm forwards and turns it inwards.",
                            "Abduction: the side head, with the supraspinatus, lifts the arm out to the side.",
