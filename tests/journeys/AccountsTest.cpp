@@ -1,9 +1,12 @@
 #include "account/AccountView.h"
 #include "platform/Language.h"
 #include "platform/device/Device.h"
+#include "platform/signin/LocalStandIn.h"
+#include "platform/ui/Canvas.h"
 #include "support/AppTest.h"
 
 #include <QFile>
+#include <QImage>
 
 namespace zelmora {
 namespace {
@@ -252,6 +255,53 @@ TEST_F(AccountsTest, AReplyWithAMissingOrMistypedMemberSignsNobodyIn)
     start();
     ASSERT_NE(App::signedInUser(), nullptr);
     EXPECT_EQ(App::signedInUser()->favoriteExercises, "2662840");
+}
+
+TEST_F(AccountsTest, WhatWeChatHandsOverTravelsAndShowsAsItIs)
+{
+    // A code or a token may hold anything that means something in an address, and a name or a message markup.
+    const QString code = "c&d=e+f#g %";
+    const QJsonObject grant{{"access_token", "t&k=1+2#x"}, {"openid", "o/p?q=r&s"}};
+    QJsonObject profile{{"errcode", 45011}, {"errmsg", "<b>busy</b> & retry"}};
+    server().onGet("/sns/oauth2/access_token", [&](const QUrlQuery&) { return grant; });
+    server().onGet("/sns/userinfo", [&](const QUrlQuery&) { return profile; });
+    server().onAction("wechat_login", [](const QJsonObject&) {
+        return QJsonObject{{"success", true},       {"is_user_exist", false},   {"user_id", 9},
+                           {"liked_exercises", ""}, {"disliked_exercises", ""}, {"favorite_exercises", ""}};
+    });
+    const auto lastQuery = [&](const QString& path) {
+        QUrlQuery query;
+        for (const LocalServer::Request& request : server().requests())
+            query = request.path == path ? request.query : query;
+        return query;
+    };
+    startInChina();
+    auto* weChat = App::gameObjectManager->UICameraCanvas->findChild<LocalStandIn*>();
+    const auto authorise = [&] {
+        weChat->onMessage.run("WXLoginCallBack", code);
+        app().wait(1);
+    };
+
+    authorise();
+    EXPECT_EQ(lastQuery("/sns/oauth2/access_token").queryItemValue("code", QUrl::FullyDecoded), code);
+    const QUrlQuery profileQuery = lastQuery("/sns/userinfo");
+    EXPECT_EQ(profileQuery.queryItemValue("access_token", QUrl::FullyDecoded), grant["access_token"].toString());
+    EXPECT_EQ(profileQuery.queryItemValue("openid", QUrl::FullyDecoded), grant["openid"].toString());
+    EXPECT_EQ(toast(), "<b>busy</b> & retry");
+    EXPECT_EQ(App::signedInUser(), nullptr);
+
+    QImage face(77, 77, QImage::Format_RGB32);
+    face.fill(Qt::red);
+    ASSERT_TRUE(face.save(dataFile("face.png")));
+    profile = {{"unionid", "u1"},
+               {"nickname", "<b>Lin</b>"},
+               {"sex", 1},
+               {"headimgurl", QUrl::fromLocalFile(dataFile("face.png")).toString()}};
+    authorise();
+    EXPECT_EQ(toast(), "Login success!");
+    EXPECT_EQ(textOf("userNickname"), "<b>Lin</b>");
+    EXPECT_EQ(sent("wechat_login", "sex"), "1");
+    EXPECT_NE(App::gameObjectManager->accountView->headPhoto->texture().size(), face.size()) << "read from a file";
 }
 
 TEST_F(AccountsTest, TheLocalServerRefusesAProofSignedWithAnotherKey)
