@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QScopeGuard>
 
 namespace zelmora {
 namespace {
@@ -322,6 +323,48 @@ TEST_F(AccountsTest, WithAnotherServerThereAreNoStandIns)
     askWeChat();
     app().tap("signInWithAppleButton");
     EXPECT_FALSE(sees("allowButton"));
+}
+
+TEST_F(AccountsTest, FeedbackGoesToTheStoreOnAnIPhoneAndOnAnAndroidOutsideChina)
+{
+    const QUrl storePage("https://store.example/zelmora");
+    const QUrl reviewPage("https://store.example/zelmora/write-review");
+    qputenv("ZELMORA_STORE_PAGE_URL", storePage.toEncoded());
+    qputenv("ZELMORA_STORE_REVIEW_URL", reviewPage.toEncoded());
+    const auto forgetStores = qScopeGuard([] {
+        qunsetenv("ZELMORA_STORE_PAGE_URL");
+        qunsetenv("ZELMORA_STORE_REVIEW_URL");
+    });
+
+    const struct {
+        Platform platform;
+        const char* country;
+        Language language;
+        QUrl page; // None for the form.
+    } kCases[] = {
+        {Platform::IPhonePlayer, "CN", Language::Chinese, reviewPage},
+        {Platform::Android, "US", Language::English, storePage},
+        {Platform::Android, "US", Language::Chinese, {}},
+        {Platform::Android, "CN", Language::English, {}},
+        {Platform::OSXEditor, "US", Language::English, {}},
+    };
+    for (const auto& [platform, country, language, page] : kCases) {
+        setPlatform(platform);
+        setLanguage(language);
+        liveIn(country);
+        start();
+        if (sees("agreeButton"))
+            app().tap("agreeButton");
+        app().tap("accountButton");
+        const qsizetype browsed = browsedAddresses().size();
+        app().tap("FeedbackButton");
+        const std::string where = platformName(platform).toStdString() + " in " + country;
+        EXPECT_EQ(sees("feedBackOKButton"), page.isEmpty()) << where;
+        EXPECT_EQ(browsedAddresses().size(), browsed + (page.isEmpty() ? 0 : 1)) << where;
+        if (!page.isEmpty() && browsedAddresses().size() > browsed) {
+            EXPECT_EQ(browsedAddresses().last(), page) << where;
+        }
+    }
 }
 
 class AccountPages : public AccountsTest, public testing::WithParamInterface<Language> {
