@@ -305,6 +305,30 @@ TEST_F(AccountsTest, WhatWeChatHandsOverTravelsAndShowsAsItIs)
     EXPECT_NE(App::gameObjectManager->accountView->headPhoto->texture().size(), face.size()) << "read from a file";
 }
 
+TEST_F(AccountsTest, EachUserGetsBackTheirOwnMarksAtSignIn)
+{
+    startInChina();
+    signInWithWeChat();
+    const qint64 weChatUser = App::signedInUser()->user_id;
+    server().database().run("INSERT INTO exercise_mark VALUES (?, 6602373, 'favorite'), (?, 5749878, 'like')",
+                            {weChatUser, weChatUser});
+    App::gameObjectManager->accountView->signOut();
+
+    app().tap("userNickname");
+    app().tap("signInWithAppleButton");
+    app().tap("allowButton");
+    ASSERT_NE(App::signedInUser(), nullptr);
+    EXPECT_EQ(App::signedInUser()->favoriteExercises, "");
+    App::gameObjectManager->accountView->signOut();
+
+    startInChina();
+    signInWithWeChat();
+    ASSERT_NE(App::signedInUser(), nullptr);
+    EXPECT_EQ(App::signedInUser()->user_id, weChatUser);
+    EXPECT_EQ(App::signedInUser()->favoriteExercises, "6602373");
+    EXPECT_EQ(App::signedInUser()->likedExercises, "5749878");
+}
+
 TEST_F(AccountsTest, TheLocalServerRefusesAProofSignedWithAnotherKey)
 {
     startInChina();
@@ -312,6 +336,27 @@ TEST_F(AccountsTest, TheLocalServerRefusesAProofSignedWithAnotherKey)
     app().tap("userNickname");
     app().tap("signInWithAppleButton");
     app().tap("allowButton");
+    EXPECT_EQ(toast(), "Login failed, please try again later!");
+    EXPECT_EQ(App::signedInUser(), nullptr);
+}
+
+TEST_F(AccountsTest, TheLocalServerRefusesWeChatProofsThatItDidNotIssue)
+{
+    startInChina();
+    auto* weChat = App::gameObjectManager->UICameraCanvas->findChild<LocalStandIn*>();
+    weChat->onMessage.run("WXLoginCallBack", "local-wechat-user.forged");
+    app().wait(1);
+    EXPECT_EQ(toast(), "invalid code");
+
+    // Even with a profile to go with it, a token that was not issued signs nobody in.
+    server().onGet("/sns/oauth2/access_token", [](const QUrlQuery&) {
+        return QJsonObject{{"access_token", "local-wechat-user.forged"}, {"openid", "local-wechat-user"}};
+    });
+    server().onGet("/sns/userinfo", [](const QUrlQuery&) {
+        return QJsonObject{{"unionid", "union-local-wechat-user"}, {"nickname", "Lin"}, {"headimgurl", ""}, {"sex", 0}};
+    });
+    weChat->onMessage.run("WXLoginCallBack", "any code");
+    app().wait(1);
     EXPECT_EQ(toast(), "Login failed, please try again later!");
     EXPECT_EQ(App::signedInUser(), nullptr);
 }
