@@ -19,6 +19,12 @@ using testing::SizeIs;
 
 class AccountsTest : public AppTest {
 protected:
+    // Every category at every level, so that no credential slips out through a library's own lines either. The local
+    // server runs in this process too, and its library writes out every request that it receives; that is the
+    // receiving side's log, as WeChat's and Apple's are theirs.
+    AccountsTest() { QLoggingCategory::setFilterRules("*=true\nqt.httpserver*=false"); }
+    ~AccountsTest() override { QLoggingCategory::setFilterRules("zelmora=true"); }
+
     void liveIn(const QString& country) { Preferences(dataFile("Preferences.json")).setString("country", country); }
 
     void startInChina()
