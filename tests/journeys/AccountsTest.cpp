@@ -225,7 +225,7 @@ TEST_P(Accounts, TheAgreementGateStandsBeforeWeChatExceptOnIPhone)
 
 TEST_F(AccountsTest, AServerThatFailsOrTalksNonsenseSignsNobodyIn)
 {
-    for (const Mood mood : {Mood::Failing, Mood::Nonsense}) {
+    for (const Mood mood : {Mood::Failing, Mood::Nonsense, Mood::Empty}) {
         server().setMood(mood);
         liveIn("US");
         start();
