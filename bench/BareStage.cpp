@@ -1,0 +1,47 @@
+#include "BareStage.h"
+
+#include "catalogue/ExerciseManager.h"
+#include "explore/camera/CameraRig.h"
+#include "platform/stage/Stage.h"
+
+namespace zelmora {
+
+namespace {
+
+constexpr auto kFirstBodyPart = "Body_Parts_Biceps";
+
+} // namespace
+
+BareStage::BareStage(QSize windowSize)
+    : m_canvas(windowSize),
+      m_services(m_canvas.window()),
+      m_stage(new Stage({.figure = "models/human",
+                         .props = "models/equipment",
+                         .exhibit = "models/muscles",
+                         .floorHeight = CameraRig::kFloorHeight},
+                        &m_canvas)),
+      m_animator(new Animator(*m_stage->figure, m_stage)),
+      m_controller(new AnimatorController(QString("controllers/") + kFirstBodyPart, m_stage))
+{
+    m_canvas.place(m_stage);
+    m_stage->setActive(true);
+    m_animator->setController(m_controller);
+    m_animator->setInteger(Animator::kStateParameter, ExerciseManager::getBodyPartsExerciseIDs(kFirstBodyPart).first());
+    m_animator->setTrigger(Animator::kTransitionTrigger);
+
+    m_loop.setRunning(true);
+    m_loop.tick();
+    m_canvas.window().show();
+}
+
+BareStage::~BareStage()
+{
+    m_canvas.clear();
+}
+
+bool BareStage::isFigureShown() const
+{
+    return m_stage->figure->asset->isLoaded() && !m_animator->currentState().isEmpty();
+}
+
+} // namespace zelmora
