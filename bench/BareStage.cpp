@@ -25,9 +25,23 @@ BareStage::BareStage(QSize windowSize)
 {
     m_canvas.place(m_stage);
     m_stage->setActive(true);
+    const Exercise& exercise =
+        ExerciseManager::exerciseDataList.at(ExerciseManager::getBodyPartsExerciseIDs(kFirstBodyPart).first());
     m_animator->setController(m_controller);
-    m_animator->setInteger(Animator::kStateParameter, ExerciseManager::getBodyPartsExerciseIDs(kFirstBodyPart).first());
+    m_animator->setInteger(Animator::kStateParameter, exercise.ExerciseID);
     m_animator->setTrigger(Animator::kTransitionTrigger);
+
+    // Framed as the app frames it above the exercise's panel.
+    const CameraRig::Screen panelUp{.panelShown = true};
+    const CameraRig::Pose pose =
+        exercise.hasCameraPose()
+            ? CameraRig::exercisePose({exercise.CameraOffsetY, exercise.cameraRotate, exercise.cameraPos}, panelUp)
+            : CameraRig::orbitPose(exercise.CameraOffsetY < 0 ? CameraRig::lowFraming(panelUp)
+                                                              : CameraRig::centerFraming(panelUp),
+                                   CameraRig::startRotation());
+    m_stage->camera->setPosition(pose.position);
+    m_stage->camera->setRotation(pose.rotation);
+    m_stage->camera->setFieldOfView(pose.framing.fieldOfView);
 
     m_loop.setRunning(true);
     m_loop.tick();

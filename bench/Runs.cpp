@@ -31,7 +31,9 @@ namespace zelmora {
 
 namespace {
 
-constexpr int kMeasuredFrames = 240;
+/// A frame time is the best of a few runs of frames, which leaves out most of what other processes cost.
+constexpr int kMeasuredFrames = 80;
+constexpr int kMeasuredRuns = 3;
 constexpr int kWorkouts = 2000;
 /// 400 of the workouts have the bench press, five sets each.
 constexpr int kWorkoutsPerBenchPress = kWorkouts * SampleHistory::kSetsPerExercise / 2000;
@@ -70,6 +72,18 @@ double cpuSeconds()
 double mean(const std::vector<double>& values)
 {
     return values.empty() ? 0 : std::accumulate(values.begin(), values.end(), 0.0) / double(values.size());
+}
+
+/// The mean busy time of a frame while the app goes its own way, in milliseconds.
+double frameTime(Driver& driver)
+{
+    double best = std::numeric_limits<double>::max();
+    for (int run = 0; run < kMeasuredRuns; ++run) {
+        driver.takeFrameTimes();
+        driver.wait(kMeasuredFrames / 60.0);
+        best = std::min(best, mean(driver.takeFrameTimes()));
+    }
+    return best * 1000;
 }
 
 double longest(const std::vector<double>& values)
@@ -139,19 +153,23 @@ public:
                                               "BackToGymEquipmentExercisesListViewButton",
                                               "BackToBodyPartsWorkoutPlansViewButton",
                                               "BackToMuscleListViewButton",
-                                              "backButtonView"};
+                                              "backButtonView",
+                                              "feedBackCancelButton"};
         for (int step = 0; step < 10; ++step) {
             if (FitnessApplication::PageIndex == kHomePage && m_driver.findByName("myProgramTitle"))
                 return;
-            const auto way = std::ranges::find_if(kWaysBack, [&](const QString& name) {
-                return m_driver.findByName(name).has_value();
-            });
+            const auto way = std::ranges::find_if(
+                kWaysBack, [&](const QString& name) { return m_driver.findByName(name).has_value(); });
             if (way == kWaysBack.end())
                 break;
             m_driver.tap(*way);
         }
-        if (!(FitnessApplication::PageIndex == kHomePage && m_driver.findByName("myProgramTitle")))
-            throw Failure("No way back to the home page");
+        if (!(FitnessApplication::PageIndex == kHomePage && m_driver.findByName("myProgramTitle"))) {
+            QStringList seen;
+            for (const SeenControl& control : m_driver.screen())
+                seen += control.name;
+            throw Failure("No way back to the home page from " + seen.join(' '));
+        }
     }
 
 private:
@@ -208,12 +226,9 @@ int runBareStage(qint64 since)
         driver.wait(1.0 / 60);
     print("firstFrameMs", double(swaps.firstSwapNs - since) / 1e6);
 
-    driver.takeFrameTimes();
     const int swapsBefore = swaps.swaps;
-    driver.wait(kMeasuredFrames / 60.0);
-    const auto frames = driver.takeFrameTimes();
-    print("frameMs", mean(frames) * 1000);
-    print("framesDrawn", swaps.swaps - swapsBefore);
+    print("frameMs", frameTime(driver));
+    print("framesDrawn", swaps.swaps - swapsBefore); // Of kMeasuredRuns * kMeasuredFrames.
     print("residentMB", residentMegabytes());
     return 0;
 }
@@ -235,6 +250,10 @@ int runApp()
     Driver& app = bench.app();
     TapStalls taps;
 
+    // Soon after the start the stage draws its scene once beneath the home page, so that no one waits for that later.
+    print("homeRehearsalLongestMs", longest(bench.frames([&] { app.wait(2); })) * 1000);
+    print("residentAtHomeMB", residentMegabytes());
+
     // The exercise list, flung from end to end.
     taps.add(bench.tap("exerciseButtonNew"));
     RecyclingList& exercises = *App::listViewManager->exerciseRightListView->exerciseColumn;
@@ -249,7 +268,7 @@ int runApp()
     // An exercise playing with its panel up.
     taps.add(bench.tap("exerciseColumnRow"));
     app.wait(1);
-    print("panelFrameMs", mean(bench.frames([&] { app.wait(kMeasuredFrames / 60.0); })) * 1000);
+    print("panelFrameMs", frameTime(app));
     bench.home();
 
     // The workout player.
@@ -263,7 +282,7 @@ int runApp()
     App::mainPanel->showWorkoutPlan(plan, items);
     app.settle();
     app.wait(1);
-    print("playerFrameMs", mean(bench.frames([&] { app.wait(kMeasuredFrames / 60.0); })) * 1000);
+    print("playerFrameMs", frameTime(app));
     app.tap("stopButton");
     app.tap("okButton");
     bench.home();
@@ -296,7 +315,8 @@ int runApp()
         {"recommendProgramButton"},
         {"createProgramButton"},
         {"exerciseButton"},
-        {"accountButton", "settingsButton"},
+        {"accountButton", "starButton"},
+        {"accountButton", "FeedbackButton"},
         {"accountButton", "routineHistoryButton"},
     };
     for (const QStringList& visit : visits) {

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -120,6 +121,8 @@ private:
     QProcessEnvironment m_environment = QProcessEnvironment::systemEnvironment();
 };
 
+constexpr double kNoGoal = -1;
+
 /// One line of the table. Without a baseline the goal is a bound on the value itself.
 void row(const char* what, std::optional<double> value, const char* unit, std::optional<double> baseline,
          const char* goal, double goalValue, bool isBelow = false)
@@ -128,17 +131,26 @@ void row(const char* what, std::optional<double> value, const char* unit, std::o
         return figure ? QString::asprintf("%9.1f %-3s", *figure, unit) : QString("%1").arg("-", 13);
     };
     QString verdict;
-    if (value && baseline && *baseline > 0) {
+    if (!value) {
+        verdict = "           not measured";
+    } else if (goalValue == kNoGoal) {
+        verdict = baseline && *baseline > 0 ? QString::asprintf("%6.2f x", *value / *baseline) : QString();
+    } else if (baseline && *baseline > 0) {
         const double ratio = *value / *baseline;
         verdict = QString::asprintf("%6.2f x   goal %-8s %s", ratio, goal, ratio <= goalValue ? "met" : "MISSED");
-    } else if (value) {
+    } else {
         const bool met = isBelow ? *value < goalValue : *value <= goalValue;
         verdict = QString::asprintf("           goal %-8s %s", goal, met ? "met" : "MISSED");
-    } else {
-        verdict = "           not measured";
     }
     std::printf("%-62s %s %s  %s\n", what, qPrintable(number(value)), qPrintable(number(baseline)),
                 qPrintable(verdict));
+}
+
+/// Other processes on the machine slow every figure down; this says how busy it was.
+QByteArray loadAverage()
+{
+    QFile load("/proc/loadavg");
+    return load.open(QIODevice::ReadOnly) ? load.readAll().trimmed() : "unknown";
 }
 
 std::optional<double> figure(const Figures& figures, const QString& name)
@@ -154,6 +166,7 @@ int main(int argc, char** argv)
         return runChild(argv[2], QByteArray(argv[4]).toLongLong());
 
     QCoreApplication process(argc, argv);
+    const QByteArray loadAtStart = loadAverage();
     Bench bench;
     const Figures bare = bench.run("bare", "bare");
     const Figures start = bench.run("start", "empty");
@@ -163,18 +176,21 @@ int main(int argc, char** argv)
     const Figures history = bench.run("history", "history");
     const Figures idle = bench.run("idle", "idle");
 
+    std::printf("Load average of the machine (1, 5, 15 min, tasks), at the start: %s; at the end: %s\n",
+                loadAtStart.constData(), loadAverage().constData());
     std::printf("%-62s %13s %13s\n", "", "app", "baseline");
     std::puts("Start");
     row("  first frame of the home page (baseline: the bare figure's)", figure(start, "firstFrameMs"), "ms",
         figure(bare, "firstFrameMs"), "<= 1.5", 1.5);
-    row("  home page with everything loaded, empty data folder", figure(start, "readyMs"), "ms", {}, "-", 1e9);
+    row("  home page with everything loaded, empty data folder", figure(start, "readyMs"), "ms", {}, "-", kNoGoal);
     row("  the same, 2,000 workouts and 50,000 sets (baseline: empty)", figure(startWithHistory, "readyMs"), "ms",
         figure(start, "readyMs"), "<= 1.25", 1.25);
-    std::puts("Frame time (baseline: the bare figure playing the same clip)");
+    row("  longest stall in the first 2 s on the home page", figure(app, "homeRehearsalLongestMs"), "ms", {}, "-", kNoGoal);
+    std::puts("Frame time (baseline: the bare figure playing the same clip, framed as above the panel)");
     row("  exercise playing, panel up", figure(app, "panelFrameMs"), "ms", figure(bare, "frameMs"), "<= 1.25", 1.25);
     row("  workout player up", figure(app, "playerFrameMs"), "ms", figure(bare, "frameMs"), "<= 1.25", 1.25);
-    row("  muscle page, pull-apart slider moving", figure(app, "sliderFrameMs"), "ms", figure(bare, "frameMs"),
-        "<= 2", 2);
+    row("  muscle page, pull-apart slider moving", figure(app, "sliderFrameMs"), "ms", figure(bare, "frameMs"), "<= 2",
+        2);
     row("  muscle list scrolling", figure(app, "muscleListFrameMs"), "ms", figure(bare, "frameMs"), "<= 2", 2);
     std::puts("Longest main-thread stall");
     row("  exercise list flung end to end", figure(app, "exerciseFlingLongestMs"), "ms", {}, "<= 50", 50);
@@ -185,14 +201,18 @@ int main(int argc, char** argv)
     row("  tap to its first frame, longest of all taps", figure(app, "tapFirstFrameLongestMs"), "ms", {}, "<= 100",
         100);
     row("  tap until all it set going has settled (for reference)", figure(app, "tapSettleLongestMs"), "ms", {}, "-",
-        1e9);
+        kNoGoal);
     std::printf("Rows of the exercise list made: %g for %g rows, the last in sight at row %g\n",
                 app.value("exerciseRowsMade"), app.value("exerciseRows"), app.value("exerciseFlingLastRow"));
+    std::printf("Frames drawn while the bare figure was timed: %g\n", bare.value("framesDrawn"));
     std::puts("Memory (baseline: the bare figure)");
+    row("  resident on the home page after its first 2 s", figure(app, "residentAtHomeMB"), "MB",
+        figure(bare, "residentMB"), "-", kNoGoal);
     row("  resident after visiting every page but the web view", figure(app, "residentMB"), "MB",
         figure(bare, "residentMB"), "<= 1.75", 1.75);
     const auto first = figure(app, "residentAfterFirstPassMB");
     const auto second = figure(app, "residentAfterSecondPassMB");
+    std::printf("Entries of the exercise index played in each pass: %g\n", app.value("exercisesPlayed"));
     row("  growth over a second pass through every exercise",
         first && second ? std::optional((*second - *first) / *first * 100) : std::nullopt, "%", {}, "<= 2", 2);
     std::puts("Idle, on the real clock");
