@@ -37,6 +37,8 @@ constexpr int kMeasuredRuns = 3;
 constexpr int kWorkouts = 2000;
 /// 400 of the workouts have the bench press, five sets each.
 constexpr int kWorkoutsPerBenchPress = kWorkouts * SampleHistory::kSetsPerExercise / 2000;
+/// The incline dumbbell press, with 10,000 sets.
+constexpr int kInEveryWorkout = 2017972;
 
 void print(const char* name, double value)
 {
@@ -346,10 +348,26 @@ int runApp()
 int runHistory()
 {
     Measured bench;
+    Driver& app = bench.app();
+    app.wait(2); // Past the drawing beneath the home page, as in the other run.
     bench.tap("accountButton");
     print("historyListLongestMs", longest(bench.tap("routineHistoryButton")) * 1000);
     print("workoutSummaryLongestMs", longest(bench.tap("historyListRow")) * 1000);
-    print("exerciseTrendLongestMs", longest(bench.tap("exerciseTrendButton")) * 1000);
+
+    // The summary lists the latest workout's exercises, each with a button to its trend.
+    const auto trendOf = [&](int exerciseID) {
+        const auto title = app.findByText(ExerciseManager::getExerciseName(exerciseID));
+        for (const SeenControl& control : app.screen()) {
+            if (title && control.name == "exerciseTrendButton" && control.rect.top() >= title->rect.top())
+                return bench.frames([&] { app.tap(control.touchPoint); });
+        }
+        throw Failure("No trend button for " + QString::number(exerciseID));
+    };
+    print("exerciseTrendLongestMs", longest(trendOf(SampleHistory::kBenchPress)) * 1000);
+    bench.tap("closeButton");
+    print("exerciseTrendAgainLongestMs", longest(trendOf(SampleHistory::kBenchPress)) * 1000);
+    bench.tap("closeButton");
+    print("everyWorkoutTrendLongestMs", longest(trendOf(kInEveryWorkout)) * 1000);
     return 0;
 }
 

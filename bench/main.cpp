@@ -198,6 +198,9 @@ int main(int argc, char** argv)
     row("  a workout's summary opens", figure(history, "workoutSummaryLongestMs"), "ms", {}, "<= 100", 100);
     row("  trend of an exercise with 2,000 sets opens", figure(history, "exerciseTrendLongestMs"), "ms", {}, "<= 100",
         100);
+    row("  the same trend opened again", figure(history, "exerciseTrendAgainLongestMs"), "ms", {}, "<= 100", 100);
+    row("  trend of an exercise with 10,000 sets (for reference)", figure(history, "everyWorkoutTrendLongestMs"), "ms",
+        {}, "-", kNoGoal);
     row("  tap to its first frame, longest of all taps", figure(app, "tapFirstFrameLongestMs"), "ms", {}, "<= 100",
         100);
     row("  tap until all it set going has settled (for reference)", figure(app, "tapSettleLongestMs"), "ms", {}, "-",
