@@ -185,7 +185,8 @@ int main(int argc, char** argv)
     row("  home page with everything loaded, empty data folder", figure(start, "readyMs"), "ms", {}, "-", kNoGoal);
     row("  the same, 2,000 workouts and 50,000 sets (baseline: empty)", figure(startWithHistory, "readyMs"), "ms",
         figure(start, "readyMs"), "<= 1.25", 1.25);
-    row("  longest stall in the first 2 s on the home page", figure(app, "homeRehearsalLongestMs"), "ms", {}, "-", kNoGoal);
+    row("  longest stall in the first 2 s on the home page", figure(app, "homeRehearsalLongestMs"), "ms", {}, "-",
+        kNoGoal);
     std::puts("Frame time (baseline: the bare figure playing the same clip, framed as above the panel)");
     row("  exercise playing, panel up", figure(app, "panelFrameMs"), "ms", figure(bare, "frameMs"), "<= 1.25", 1.25);
     row("  workout player up", figure(app, "playerFrameMs"), "ms", figure(bare, "frameMs"), "<= 1.25", 1.25);

@@ -38,8 +38,8 @@ bool isWebEngineRegistrationComplaint(const QString& message)
     static const char* const kTypes[] = {"QWebEngineCertificateError", "QWebEngineFullScreenRequest",
                                          "QWebEngineLoadingInfo"};
     return message.endsWith(" is neither a QObject, nor default- and copy-constructible. You should not use it as a "
-                            "QML type.") &&
-           std::ranges::any_of(kTypes, [&](const char* type) { return message.startsWith(type + QString(' ')); });
+                            "QML type.")
+           && std::ranges::any_of(kTypes, [&](const char* type) { return message.startsWith(type + QString(' ')); });
 }
 
 void passOnMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
