@@ -32,8 +32,8 @@ namespace zelmora {
 namespace {
 
 /// A frame time is the best of a few runs of frames, which leaves out most of what other processes cost.
-constexpr int kMeasuredFrames = 80;
-constexpr int kMeasuredRuns = 3;
+constexpr int kMeasuredFrames = 60;
+constexpr int kMeasuredRuns = 5;
 constexpr int kWorkouts = 2000;
 /// 400 of the workouts have the bench press, five sets each.
 constexpr int kWorkoutsPerBenchPress = kWorkouts * SampleHistory::kSetsPerExercise / 2000;
@@ -77,15 +77,22 @@ double mean(const std::vector<double>& values)
 }
 
 /// The mean busy time of a frame while the app goes its own way, in milliseconds.
-double frameTime(Driver& driver)
+/// Prints the mean busy time of a frame while the app goes its own way, and the processor time that all the process's
+/// threads (the software rasteriser's among them) spent on a frame, in milliseconds.
+void printFrameTime(Driver& driver, const QString& name)
 {
     double best = std::numeric_limits<double>::max();
+    double bestCpu = best;
     for (int run = 0; run < kMeasuredRuns; ++run) {
         driver.takeFrameTimes();
+        const double cpuAtStart = cpuSeconds();
         driver.wait(kMeasuredFrames / 60.0);
-        best = std::min(best, mean(driver.takeFrameTimes()));
+        const std::vector<double> frames = driver.takeFrameTimes();
+        best = std::min(best, mean(frames));
+        bestCpu = std::min(bestCpu, (cpuSeconds() - cpuAtStart) / double(std::max<size_t>(frames.size(), 1)));
     }
-    return best * 1000;
+    print(qPrintable(name + "FrameMs"), best * 1000);
+    print(qPrintable(name + "FrameCpuMs"), bestCpu * 1000);
 }
 
 double longest(const std::vector<double>& values)
@@ -229,8 +236,9 @@ int runBareStage(qint64 since)
     print("firstFrameMs", double(swaps.firstSwapNs - since) / 1e6);
 
     const int swapsBefore = swaps.swaps;
-    print("frameMs", frameTime(driver));
-    print("framesDrawn", swaps.swaps - swapsBefore); // Of kMeasuredRuns * kMeasuredFrames.
+    printFrameTime(driver, "figure");
+    print("framesDrawn", swaps.swaps - swapsBefore);
+    print("framesTimed", kMeasuredRuns * kMeasuredFrames);
     print("residentMB", residentMegabytes());
     return 0;
 }
@@ -270,7 +278,7 @@ int runApp()
     // An exercise playing with its panel up.
     taps.add(bench.tap("exerciseColumnRow"));
     app.wait(1);
-    print("panelFrameMs", frameTime(app));
+    printFrameTime(app, "panel");
     bench.home();
 
     // The workout player.
@@ -284,7 +292,7 @@ int runApp()
     App::mainPanel->showWorkoutPlan(plan, items);
     app.settle();
     app.wait(1);
-    print("playerFrameMs", frameTime(app));
+    printFrameTime(app, "player");
     app.tap("stopButton");
     app.tap("okButton");
     bench.home();

@@ -188,11 +188,16 @@ int main(int argc, char** argv)
     row("  longest stall in the first 2 s on the home page", figure(app, "homeRehearsalLongestMs"), "ms", {}, "-",
         kNoGoal);
     std::puts("Frame time (baseline: the bare figure playing the same clip, framed as above the panel)");
-    row("  exercise playing, panel up", figure(app, "panelFrameMs"), "ms", figure(bare, "frameMs"), "<= 1.25", 1.25);
-    row("  workout player up", figure(app, "playerFrameMs"), "ms", figure(bare, "frameMs"), "<= 1.25", 1.25);
-    row("  muscle page, pull-apart slider moving", figure(app, "sliderFrameMs"), "ms", figure(bare, "frameMs"), "<= 2",
-        2);
-    row("  muscle list scrolling", figure(app, "muscleListFrameMs"), "ms", figure(bare, "frameMs"), "<= 2", 2);
+    row("  exercise playing, panel up", figure(app, "panelFrameMs"), "ms", figure(bare, "figureFrameMs"), "<= 1.25",
+        1.25);
+    row("  workout player up", figure(app, "playerFrameMs"), "ms", figure(bare, "figureFrameMs"), "<= 1.25", 1.25);
+    row("  processor time of all threads, panel up (for reference)", figure(app, "panelFrameCpuMs"), "ms",
+        figure(bare, "figureFrameCpuMs"), "-", kNoGoal);
+    row("  processor time of all threads, player up (for reference)", figure(app, "playerFrameCpuMs"), "ms",
+        figure(bare, "figureFrameCpuMs"), "-", kNoGoal);
+    row("  muscle page, pull-apart slider moving", figure(app, "sliderFrameMs"), "ms", figure(bare, "figureFrameMs"),
+        "<= 2", 2);
+    row("  muscle list scrolling", figure(app, "muscleListFrameMs"), "ms", figure(bare, "figureFrameMs"), "<= 2", 2);
     std::puts("Longest main-thread stall");
     row("  exercise list flung end to end", figure(app, "exerciseFlingLongestMs"), "ms", {}, "<= 50", 50);
     row("  history list opens (2,000 workouts)", figure(history, "historyListLongestMs"), "ms", {}, "<= 100", 100);
@@ -208,7 +213,8 @@ int main(int argc, char** argv)
         kNoGoal);
     std::printf("Rows of the exercise list made: %g for %g rows, the last in sight at row %g\n",
                 app.value("exerciseRowsMade"), app.value("exerciseRows"), app.value("exerciseFlingLastRow"));
-    std::printf("Frames drawn while the bare figure was timed: %g\n", bare.value("framesDrawn"));
+    std::printf("Frames that the bare figure's window swapped while %g were timed: %g\n", bare.value("framesTimed"),
+                bare.value("framesDrawn"));
     std::puts("Memory (baseline: the bare figure)");
     row("  resident on the home page after its first 2 s", figure(app, "residentAtHomeMB"), "MB",
         figure(bare, "residentMB"), "-", kNoGoal);
