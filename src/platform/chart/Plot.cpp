@@ -2,18 +2,18 @@
 
 #include "platform/chart/SmoothCurve.h"
 
-#include <QAreaSeries>
 #include <QChart>
 #include <QDateTime>
 #include <QDateTimeAxis>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
-#include <QLineSeries>
 #include <QPainter>
 #include <QValueAxis>
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <ranges>
 
 namespace zelmora {
 
@@ -62,6 +62,22 @@ Axis* makeAxis(QChart& chart, Qt::Alignment side, int divisions, int fontSize)
     return axis;
 }
 
+/// The highest and the lowest edge of a line through `positions`. Vertices closer together than half a step of the
+/// curve are the knots of several sets, and share one vertex of each edge.
+Plot::Edges edgesOf(const QPolygonF& positions)
+{
+    Plot::Edges edges;
+    for (auto first = positions.begin(); first != positions.end();) {
+        const auto end = std::find_if(first, positions.end(),
+                                      [&](QPointF position) { return position.x() - first->x() >= kCurveStep / 2; });
+        const auto [highest, lowest] = std::ranges::minmax(std::ranges::subrange(first, end), {}, &QPointF::y);
+        edges.top.append({first->x(), highest.y()});
+        edges.bottom.append({first->x(), lowest.y()});
+        first = end;
+    }
+    return edges;
+}
+
 } // namespace
 
 Plot::Plot(QList<QPointF> points, const PlotStyle& style, QSizeF size, double pixelsPerUnit)
@@ -78,7 +94,6 @@ Plot::Plot(QList<QPointF> points, const PlotStyle& style, QSizeF size, double pi
     QChart chart;
     scene.addItem(&chart);
     layOut(chart, size);
-    addCurve(chart);
     draw(scene, pixelsPerUnit);
 }
 
@@ -122,29 +137,36 @@ void Plot::layOut(QChart& chart, QSizeF size)
     m_area = chart.plotArea();
 }
 
-void Plot::addCurve(QChart& chart) const
+void Plot::drawCurve(QPainter& painter) const
 {
     // One sampled curve is both the line and the edge of the shade: Qt's own spline loops on uneven times.
-    QList<QPointF> curve = smoothCurve(m_points, kCurveStep * m_range.width() / m_area.width());
-    for (QPointF& vertex : curve)
-        vertex.rx() *= 1000;
-    auto* edge = new QLineSeries(&chart);
-    edge->replace(curve);
-    auto* shade = new QAreaSeries(edge);
-    auto* line = new QLineSeries;
-    line->replace(curve);
-    for (QAbstractSeries* series : std::initializer_list<QAbstractSeries*>{shade, line}) {
-        chart.addSeries(series);
-        for (QAbstractAxis* axis : chart.axes())
-            series->attachAxis(axis);
-    }
+    QPolygonF positions;
+    for (const QPointF vertex : smoothCurve(m_points, kCurveStep * m_range.width() / m_area.width()))
+        positions.append(positionOf(vertex));
+    if (positions.size() < 2)
+        return;
+    const Edges edges = edgesOf(positions);
 
     QColor tint = m_style.line;
     tint.setAlphaF(float(m_style.shadeOpacity));
-    shade->setBrush(tint);
-    shade->setPen(Qt::NoPen);
-    line->setPen(QPen(m_style.line, kLineWidth, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin));
-    chart.layout()->activate();
+    QPolygonF shade = edges.top;
+    shade << QPointF(shade.last().x(), m_area.bottom()) << QPointF(shade.first().x(), m_area.bottom());
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(tint);
+    painter.drawPolygon(shade);
+
+    const QPen pen(m_style.line, kLineWidth, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin);
+    if (edges.top != edges.bottom) {
+        QPolygonF band = edges.top;
+        std::ranges::copy(edges.bottom | std::views::reverse, std::back_inserter(band));
+        painter.setBrush(m_style.line);
+        painter.drawPolygon(band);
+        painter.setPen(pen);
+        painter.drawPolyline(edges.bottom);
+    }
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolyline(edges.top);
 }
 
 void Plot::draw(QGraphicsScene& scene, double pixelsPerUnit)
@@ -155,6 +177,7 @@ void Plot::draw(QGraphicsScene& scene, double pixelsPerUnit)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(pixelsPerUnit, pixelsPerUnit);
     scene.render(&painter, scene.sceneRect(), scene.sceneRect());
+    drawCurve(painter);
 
     if (m_points.size() <= kMostMarkedPoints) {
         painter.setPen(QPen(m_style.line, pointSize() + kLineWidth, Qt::SolidLine, Qt::RoundCap));

@@ -6,8 +6,11 @@
 #include <QPointF>
 #include <QRectF>
 
+#include <QPolygonF>
+
 class QChart;
 class QGraphicsScene;
+class QPainter;
 
 namespace zelmora {
 
@@ -19,13 +22,20 @@ struct PlotStyle {
     double timeMargin = 0;
 };
 
-/// Values over time, laid out in a rectangle of canvas units and drawn by Qt Charts. A point's x is in Unix seconds.
+/// Values over time, laid out in a rectangle of canvas units: Qt Charts draws the axes, and a painter the curve. A
+/// point's x is in Unix seconds.
 class Plot {
 public:
     /// There must be at least one point, and they must be in time order.
     Plot(QList<QPointF> points, const PlotStyle& style, QSizeF size, double pixelsPerUnit);
 
     const QImage& image() const { return m_image; }
+
+    /// Where points lie closer together than a line is thick, as years of sets do, the line is a band between these.
+    struct Edges {
+        QPolygonF top;
+        QPolygonF bottom;
+    };
 
     QPointF positionOf(QPointF point) const;
     /// The point that is drawn nearest to this position.
@@ -34,7 +44,7 @@ public:
 private:
     double pointSize() const;
     void layOut(QChart& chart, QSizeF size);
-    void addCurve(QChart& chart) const;
+    void drawCurve(QPainter& painter) const;
     void draw(QGraphicsScene& scene, double pixelsPerUnit);
 
     QList<QPointF> m_points;
