@@ -44,7 +44,7 @@ QString setsAndReps(const Exercise& exercise)
         return {};
     if (reps == Exercise::kToExhaustion)
         return localized("%1组，每组做到力竭。", "%1 Sets, Do it as long time as you can in each set.").arg(sets);
-    if (reps < Exercise::kToExhaustion)
+    if (isTimedHold(reps))
         return localized("%1组，每组%2秒", "%1Sets, %2 seconds in each set.").arg(sets).arg(-reps);
     return localized("%1组，每组%2个", "<p>%1 Sets, %2 reps in each set. </p>").arg(sets).arg(reps);
 }
