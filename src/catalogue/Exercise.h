@@ -92,6 +92,12 @@ struct Exercise {
     bool hasKey(const QString& key) const;
 };
 
+/// Whether `reps` stands for a hold of minus that many seconds.
+constexpr bool isTimedHold(int reps)
+{
+    return reps < Exercise::kToExhaustion;
+}
+
 /// Records of the exercise index, which outlives every list.
 using ExerciseList = QList<const Exercise*>;
 

@@ -162,7 +162,7 @@ QString ExerciseManager::getExerciseRepString(int actionID)
     const int reps = getExerciseRepsNum(actionID);
     if (reps == Exercise::kToExhaustion)
         return localized("每组都做到力竭", "Do it as long time as you can");
-    if (reps < Exercise::kToExhaustion)
+    if (isTimedHold(reps))
         return localized("每组%1秒", "%1 seconds each set").arg(-reps);
     return localized("每组%1次", "%1 reps each set").arg(reps);
 }

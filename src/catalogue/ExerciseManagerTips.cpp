@@ -18,12 +18,6 @@ if (!query.has('hasVideo'))
 </body>
 </html>)";
 
-/// Nothing when there is no content.
-QString section(const QString& heading, const QString& content)
-{
-    return content.isEmpty() ? QString() : "<h4>" + heading + "</h4>" + content;
-}
-
 QString paragraphs(const QStringList& texts)
 {
     return texts.isEmpty() ? QString() : ExerciseManager::_buildExerciseHtml(texts);
@@ -44,7 +38,7 @@ QString setsAndReps(const Exercise& exercise)
         return {};
     if (reps == Exercise::kToExhaustion)
         return localized("%1组，每组做到力竭。", "%1 Sets, Do it as long time as you can in each set.").arg(sets);
-    if (reps < Exercise::kToExhaustion)
+    if (isTimedHold(reps))
         return localized("%1组，每组%2秒", "%1Sets, %2 seconds in each set.").arg(sets).arg(-reps);
     return localized("%1组，每组%2个", "<p>%1 Sets, %2 reps in each set. </p>").arg(sets).arg(reps);
 }
@@ -63,23 +57,23 @@ QString muscleNames(const QStringList& keys, bool withLink)
 
 QString chineseBody(const Exercise& exercise, bool withLink)
 {
-    QString body = section("起始姿势", paragraphs(exercise.StartPosCN));
-    body += section("动作要领", paragraphs(exercise.HowToCN));
+    QString body = htmlSection("起始姿势", paragraphs(exercise.StartPosCN));
+    body += htmlSection("动作要领", paragraphs(exercise.HowToCN));
     if (!exercise.MainMuscles.isEmpty())
-        body += section("目标肌肉", ExerciseManager::_buildMuscleExplanationHtml(exercise, withLink));
-    body += section("提示", paragraphs(exercise.TipsCN));
-    body += section("推荐组数", setsAndReps(exercise));
-    body += section("深度解析", analysis(exercise.analyzeCN, exercise.BenefitsCN));
+        body += htmlSection("目标肌肉", ExerciseManager::_buildMuscleExplanationHtml(exercise, withLink));
+    body += htmlSection("提示", paragraphs(exercise.TipsCN));
+    body += htmlSection("推荐组数", setsAndReps(exercise));
+    body += htmlSection("深度解析", analysis(exercise.analyzeCN, exercise.BenefitsCN));
     return body;
 }
 
 QString englishBody(const Exercise& exercise)
 {
-    QString body = section("Start Position", paragraphs(exercise.StartPosEN));
-    body += section("How To", paragraphs(exercise.HowToEN));
-    body += section("Tips", paragraphs(exercise.TipsEN));
-    body += section("Sets And Reps", setsAndReps(exercise));
-    body += section("In-depth Analysis", analysis(exercise.analyzeEN, exercise.BenefitsEN));
+    QString body = htmlSection("Start Position", paragraphs(exercise.StartPosEN));
+    body += htmlSection("How To", paragraphs(exercise.HowToEN));
+    body += htmlSection("Tips", paragraphs(exercise.TipsEN));
+    body += htmlSection("Sets And Reps", setsAndReps(exercise));
+    body += htmlSection("In-depth Analysis", analysis(exercise.analyzeEN, exercise.BenefitsEN));
     return body;
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 QString section(const QString& heading, const QStringList& paragraphs)
 {
-    return paragraphs.isEmpty() ? QString() : "<h4>" + heading + "</h4>" + MuscleData::_buildHtml(paragraphs);
+    return htmlSection(heading, MuscleData::_buildHtml(paragraphs));
 }
 
 } // namespace

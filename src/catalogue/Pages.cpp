@@ -31,6 +31,11 @@ h4 {
         .arg(beforeStyle);
 }
 
+QString htmlSection(const QString& heading, const QString& content)
+{
+    return content.isEmpty() ? QString() : "<h4>" + heading + "</h4>" + content;
+}
+
 QString packagedPagePath(const QString& name, const QString& blog, const QString& video)
 {
     QString path = name + localized("_CN.html", "_EN.html") + "?country=" + App::country;

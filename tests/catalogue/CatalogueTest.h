@@ -3,15 +3,11 @@
 #include "catalogue/ExerciseManager.h"
 #include "catalogue/MuscleTable.h"
 #include "support/AppTest.h"
+#include "support/SampleExercises.h"
 
 #include <utility>
 
 namespace zelmora {
-
-inline constexpr int kCrunches = 5749878;
-inline constexpr int kCobraPose = 7948411;
-inline constexpr int kPlank = 6602373;
-inline constexpr int kBenchPress = 2567319;
 
 /// The catalogue as the screens find it, in English. Most of it works without starting the app.
 class CatalogueTest : public AppTest {

@@ -6,15 +6,13 @@
 #include "explore/human/AnimationManager.h"
 #include "platform/Language.h"
 #include "support/AppTest.h"
+#include "support/SampleExercises.h"
 
 namespace zelmora {
 
 /// A journey through the catalogue's lists and the exercise panel, in both languages.
 class BrowsingTest : public BilingualTest {
 protected:
-    static constexpr int kCrunches = 5749878;
-    static constexpr int kPlank = 6602373;
-
     static QString nameOf(int exerciseID) { return ExerciseManager::getExerciseName(exerciseID); }
     static int playing() { return App::animationManager->currentExerciseID; }
 

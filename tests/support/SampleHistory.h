@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/SampleExercises.h"
+
 namespace zelmora {
 
 /// A lifter's past, written straight into the database: a workout of routine 1 every other evening until yesterday.
@@ -8,7 +10,7 @@ struct SampleHistory {
     static constexpr int kRoutineID = 1;
     static constexpr int kSetsPerExercise = 5;
     /// It is in every workout, or with `workoutsPerBenchPress` above 1 in fewer, the latest among them.
-    static constexpr int kBenchPress = 2567319;
+    static constexpr int kBenchPress = zelmora::kBenchPress;
 
     int workouts = 40;
     int workoutsPerBenchPress = 1;

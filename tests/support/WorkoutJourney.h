@@ -2,6 +2,7 @@
 
 #include "platform/Language.h"
 #include "support/AppTest.h"
+#include "support/SampleExercises.h"
 #include "training/records/WorkoutPlanActionItemModel.h"
 #include "training/records/WorkoutRoutineModel.h"
 
@@ -10,11 +11,6 @@ namespace zelmora {
 /// A test of the app around its workout player.
 class WorkoutJourney : public AppTest {
 protected:
-    static constexpr int kBenchPress = 2567319;
-    static constexpr int kFly = 2662840;
-    static constexpr int kCrunches = 5749878;
-    static constexpr int kPlank = 6602373;
-    static constexpr int kCobraPose = 7948411;
     static constexpr int kProgram = 20003;
 
     /// An exercise for a workout. Its repetitions and weight are the catalogue's.

@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/Settings.h"
 #include "support/AppTest.h"
+#include "support/SampleExercises.h"
 #include "training/database/TrainingDatabase.h"
 #include "training/records/WorkoutRoutineModel.h"
 #include "training/records/WorkoutRoutineResult.h"
@@ -20,8 +21,6 @@ protected:
     static inline const QString kAbs = "Body_Parts_Abs";
     static inline const QString kBack = "Body_Parts_Back";
     static inline const QString kChest = "Body_Parts_Chest";
-    static constexpr int kBenchPress = 2567319;
-    static constexpr int kPlank = 6602373;
 
     TrainingDataTest()
     {

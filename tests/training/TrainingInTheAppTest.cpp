@@ -1,6 +1,7 @@
 #include "account/AccountView.h"
 #include "platform/process/Services.h"
 #include "support/AppTest.h"
+#include "support/SampleExercises.h"
 #include "training/database/LocalRemoteDBManager.h"
 #include "training/programs/data/RecommendProgramData.h"
 #include "training/records/WorkoutRoutineModel.h"
@@ -60,7 +61,7 @@ TEST_F(TrainingInTheApp, StartUpLoadsRoutinesWorkoutsSetsAndTheCountsOfStartedPr
 {
     start();
     addRoutine();
-    ASSERT_TRUE(WorkoutRoutineResult::save({.routineID = 1}, {{.exerciseID = 6602373}}));
+    ASSERT_TRUE(WorkoutRoutineResult::save({.routineID = 1}, {{.exerciseID = kPlank}}));
     using Event = RecommendProgramData::Event;
     for (const Event event : {Event::Viewed, Event::Started, Event::Started, Event::AddedToMine, Event::Finished})
         RecommendProgramData::report(event, 20003);

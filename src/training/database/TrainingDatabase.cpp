@@ -3,7 +3,6 @@
 #include "app/FitnessApplication.h"
 #include "platform/Clock.h"
 #include "platform/Failure.h"
-#include "platform/Language.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
 
@@ -79,11 +78,6 @@ bool TrainingDatabase::write(const Work& work)
 double TrainingDatabase::timestamp()
 {
     return std::floor(Clock::unixSeconds());
-}
-
-QString TrainingDatabase::saveFailedText()
-{
-    return localized("保存失败，请稍后重试!", "Save failed, please try again later!");
 }
 
 } // namespace zelmora

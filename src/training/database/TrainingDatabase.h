@@ -20,8 +20,6 @@ public:
 
     /// The present moment as the tables hold it: whole Unix seconds.
     static double timestamp();
-    /// The toast for a write that failed.
-    static QString saveFailedText();
 };
 
 } // namespace zelmora

@@ -5,9 +5,10 @@
 #include "app/GameObjectManager.h"
 #include "app/dialogs/InputFieldChangeModalView.h"
 #include "app/navigation/ListViewManager.h"
+#include "catalogue/Exercise.h"
+#include "platform/Language.h"
 #include "platform/process/Services.h"
 #include "training/player/list/RoutineExerciseListView.h"
-#include "training/records/TrainingTime.h"
 #include "training/records/WorkoutRoutineModel.h"
 
 namespace zelmora {

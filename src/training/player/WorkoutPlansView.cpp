@@ -3,9 +3,9 @@
 #include "app/ButtonManager.h"
 #include "app/FitnessApplication.h"
 #include "catalogue/ExerciseManager.h"
+#include "platform/Language.h"
 #include "platform/process/Services.h"
 #include "training/player/rules/WorkoutTexts.h"
-#include "training/records/TrainingTime.h"
 
 #include <cmath>
 

@@ -5,7 +5,7 @@
 #include "catalogue/BodyPartTable.h"
 #include "catalogue/ExerciseManager.h"
 #include "explore/lists/rows/ExerciseIcon.h"
-#include "training/records/TrainingTime.h"
+#include "platform/Language.h"
 
 namespace zelmora {
 

@@ -5,12 +5,6 @@
 
 namespace zelmora {
 
-/// Whether `reps` stands for a hold of minus that many seconds.
-constexpr bool isTimedHold(int reps)
-{
-    return reps < Exercise::kToExhaustion;
-}
-
 /// A counted set is reckoned at two minutes with its rest, a hold at its own length and a minute's rest.
 constexpr float estimatedMinutes(int sets, int reps)
 {

@@ -1,8 +1,8 @@
 #include "training/result/ExerciseResultItem.h"
 
 #include "catalogue/ExerciseManager.h"
+#include "platform/Language.h"
 #include "platform/Log.h"
-#include "training/records/TrainingTime.h"
 
 #include <algorithm>
 

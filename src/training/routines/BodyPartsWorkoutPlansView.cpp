@@ -9,9 +9,9 @@
 #include "explore/human/AnimationManager.h"
 #include "explore/lists/rows/ExerciseIcon.h"
 #include "explore/panel/ExercisePanel.h"
+#include "platform/Language.h"
 #include "platform/process/Services.h"
 #include "platform/web/WebView.h"
-#include "training/records/TrainingTime.h"
 #include "training/records/WorkoutPlanActionItemModel.h"
 #include "training/records/WorkoutRoutineModel.h"
 

@@ -1,5 +1,6 @@
 #include "platform/Language.h"
 #include "support/AppTest.h"
+#include "support/SampleExercises.h"
 #include "training/result/ExerciseResultItem.h"
 
 namespace zelmora {
@@ -8,11 +9,7 @@ namespace {
 using Set = WorkoutPlanActionSetResult;
 using testing::ElementsAre;
 
-class SetSummary : public AppTest {
-protected:
-    static constexpr int kBenchPress = 2567319;
-    static constexpr int kPlank = 6602373;
-};
+class SetSummary : public AppTest {};
 
 TEST_F(SetSummary, LabelsEachKindOfSet)
 {

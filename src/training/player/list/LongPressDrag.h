@@ -22,7 +22,7 @@ public:
     OBSERVABLE(QPointF, point, setPoint, QPointF())
 
     Action<> onHold;
-    /// Gets the distance moved.
+    /// Gets how far the finger has moved since the last drag or the end of the long press.
     Action<QPointF> onDrag;
     Action<> onDrop;
     Action<> onCancel;

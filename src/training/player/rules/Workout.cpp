@@ -1,10 +1,10 @@
 #include "training/player/rules/Workout.h"
 
+#include "catalogue/Exercise.h"
 #include "platform/Clock.h"
 #include "platform/Failure.h"
 #include "platform/Log.h"
 #include "training/player/rules/MoveElement.h"
-#include "training/records/TrainingTime.h"
 
 #include <QSet>
 
