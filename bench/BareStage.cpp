@@ -34,11 +34,7 @@ BareStage::BareStage(QSize windowSize)
     // Framed as the app frames it above the exercise's panel.
     const CameraRig::Screen panelUp{.panelShown = true};
     const CameraRig::Pose pose =
-        exercise.hasCameraPose()
-            ? CameraRig::exercisePose({exercise.CameraOffsetY, exercise.cameraRotate, exercise.cameraPos}, panelUp)
-            : CameraRig::orbitPose(exercise.CameraOffsetY < 0 ? CameraRig::lowFraming(panelUp)
-                                                              : CameraRig::centerFraming(panelUp),
-                                   CameraRig::startRotation());
+        CameraRig::exercisePose({exercise.CameraOffsetY, exercise.cameraRotate, exercise.cameraPos}, panelUp);
     m_stage->camera->setPosition(pose.position);
     m_stage->camera->setRotation(pose.rotation);
     m_stage->camera->setFieldOfView(pose.framing.fieldOfView);

@@ -41,7 +41,7 @@ void AppFeedbackView::OnFeedbackOK()
             App::buttonmanager->showSubmitFailedToast();
             return;
         }
-        App::buttonmanager->showToast(localized("提交成功！", "Submit success!"));
+        App::buttonmanager->showSubmittedToast();
         App::hideViewToButtom(this);
     });
 }

@@ -53,6 +53,11 @@ void ButtonManager::showSaveFailedToast()
     showToast(localized("保存失败，请稍后重试!", "Save failed, please try again later!"));
 }
 
+void ButtonManager::showSubmittedToast()
+{
+    showToast(localized("提交成功！", "Submit success!"));
+}
+
 void ButtonManager::showSubmitFailedToast()
 {
     showToast(localized("提交失败，请稍后重试!", "Submit failed, please try again later!"));

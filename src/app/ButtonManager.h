@@ -17,7 +17,8 @@ public:
     void showToast(const QString& text);
     /// Tells the user that what they changed could not be stored.
     void showSaveFailedToast();
-    /// Tells the user that the server did not take what they sent.
+    /// Tells the user whether the server took what they sent.
+    void showSubmittedToast();
     void showSubmitFailedToast();
 
     void shakeScaleButton(Control* control);

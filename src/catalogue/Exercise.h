@@ -84,7 +84,6 @@ struct Exercise {
     qint64 favoriteCount = 0;
 
     bool isAlias() const { return originalExerciseID != kNoSource; }
-    bool hasCameraPose() const { return !cameraPos.isNull() || !cameraRotate.vector().isNull(); }
 
     /// The name in the current language.
     QString GetName() const;

@@ -85,7 +85,8 @@ TEST_F(Tables, AnAliasTakesItsSourcesContentButKeepsItsOwnPlace)
     EXPECT_EQ(alias.reps, -30);
     EXPECT_EQ(alias.HowToEN, QStringList{"Lift"});
     EXPECT_EQ(alias.SearchKey + alias.KeyPointsEN + alias.BenefitsEN.join(""), "");
-    EXPECT_FALSE(alias.hasCameraPose());
+    EXPECT_EQ(alias.cameraPos, QVector3D());
+    EXPECT_TRUE(alias.cameraRotate.vector().isNull());
     EXPECT_EQ(takeLog(), QStringList{"ExerciseID: 81, originalExerciseID: 8 Not in exerciseDataList"});
 }
 

@@ -46,10 +46,9 @@ void wearMuscleTexture(const Exercise& exercise)
 /// Gives the animator the controller that holds the exercise's clip, and returns the clip's state.
 int chooseController(const Exercise& exercise)
 {
-    const bool isAlias = !exercise.originalBodyPart.isEmpty();
-    animator().setController(
-        App::gameObjectManager->GetAnimatorController(isAlias ? exercise.originalBodyPart : exercise.bodyPart));
-    return isAlias ? exercise.originalExerciseID : exercise.ExerciseID;
+    animator().setController(App::gameObjectManager->GetAnimatorController(
+        exercise.isAlias() ? exercise.originalBodyPart : exercise.bodyPart));
+    return exercise.isAlias() ? exercise.originalExerciseID : exercise.ExerciseID;
 }
 
 } // namespace

@@ -16,7 +16,7 @@ void onAnswer(const HttpResult& result)
 {
     server::logExchange(result);
     if (server::succeeded(result))
-        App::buttonmanager->showToast(localized("提交成功！", "Submit success!"));
+        App::buttonmanager->showSubmittedToast();
 }
 
 } // namespace

@@ -93,7 +93,7 @@ void RoutineReview::submit() const
     server::post("program_review", body, [](const HttpResult& result) {
         server::logExchange(result);
         if (result.succeeded())
-            App::buttonmanager->showToast(localized("提交成功！", "Submit success!"));
+            App::buttonmanager->showSubmittedToast();
         else
             App::buttonmanager->showSubmitFailedToast();
     });
