@@ -1,5 +1,8 @@
 #include "app/ButtonManager.h"
 #include "app/dialogs/LoadingSpinner.h"
+#include "app/home/MainPanel.h"
+#include "app/navigation/Dock.h"
+#include "explore/muscles/Musculo.h"
 #include "platform/Clock.h"
 #include "platform/ui/SheetView.h"
 #include "support/AppTest.h"
@@ -73,6 +76,21 @@ TEST_F(Slides, TheBackKeyClosesTheLastSideViewOnAndroidAlone)
         EXPECT_EQ(side.inSight(), platform != Platform::Android);
         EXPECT_EQ(sees("okButton"), platform != Platform::IPhonePlayer);
     }
+}
+
+TEST_F(Slides, TheDockMakesWayForASelectedMuscleInATenthOfASecond)
+{
+    const Dock* dock = App::buttonmanager->docker;
+    App::mainPanel->onDockerMuscleButton(false);
+    play(0.2);
+    EXPECT_EQ(dock->anchoredPosition(), QPointF(0, 90)) << "with no muscle selected the dock stays";
+
+    App::mainPanel->onDockerHomeClick(false);
+    App::musculo->currentSelectMuscleObjName = "Biceps";
+    play(0);
+    App::mainPanel->onDockerMuscleButton(false);
+    play(0.1);
+    EXPECT_EQ(dock->anchoredPosition(), QPointF(0, -200));
 }
 
 TEST_F(Slides, AnEarlierToastTakesALaterOneDownWithIt)

@@ -42,6 +42,16 @@ TEST_F(StartUp, AFailedCountryLookupGivesChinaForThisRunOnly)
     EXPECT_EQ(countryLookups(), 3) << "the answer is kept";
 }
 
+TEST_F(StartUp, AStoredCountryIsUsedTrimmedAndNeverLookedUpAgain)
+{
+    for (const auto& [stored, used] : {std::pair("HK\r\n", "HK"), std::pair(" CN", "CN"), std::pair("", "")}) {
+        Preferences(dataFile("Preferences.json")).setString("country", stored);
+        start();
+        EXPECT_EQ(App::country, used) << stored;
+    }
+    EXPECT_EQ(countryLookups(), 0);
+}
+
 TEST_F(StartUp, AStallingServerHoldsNothingUp)
 {
     server().setMood(Mood::Stalling);
