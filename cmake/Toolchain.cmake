@@ -18,8 +18,10 @@ add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Werror)
 option(ZELMORA_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 if(ZELMORA_SANITIZE)
     set(CMAKE_CXX_FLAGS_RELEASE "-O1 -g1 -fno-omit-frame-pointer")
-    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -Wno-error)
-    add_link_options(-fsanitize=address,undefined)
+    # Qt WebEngine puts items of its own into the scene, built without type information, which the vptr check takes
+    # for objects of the wrong type.
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize=vptr -fno-sanitize-recover=undefined -Wno-error)
+    add_link_options(-fsanitize=address,undefined -fno-sanitize=vptr)
 endif()
 
 find_program(CCACHE ccache)
