@@ -5,6 +5,7 @@
 #include "account/login/LoginView.h"
 #include "app/FitnessApplication.h"
 #include "app/GameObjectManager.h"
+#include "app/home/MainPanel.h"
 #include "app/navigation/ListViewManager.h"
 #include "explore/lists/ExerciseListView.h"
 #include "history/RoutineHistoryDetailDataView.h"
@@ -42,6 +43,7 @@ void AccountPage::Start()
 
 void AccountPage::UpdateUILanguage()
 {
+    App::mainPanel->UpdateUILanguage();
     starButtonText->setText(localized("我的收藏", "My favorites"));
     routineHistoryButtonText->setText(localized("训练记录", "Training History"));
     FeedbackButtonText->setText(localized("意见反馈", "Feedback"));

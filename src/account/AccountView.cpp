@@ -42,7 +42,6 @@ AccountView::AccountView(QObject* parent) : AccountPage(parent)
 
 void AccountView::UpdateUILanguage()
 {
-    App::mainPanel->UpdateUILanguage();
     AccountPage::UpdateUILanguage();
     appName->setText(localized("泽岚健身", "Zelmora"));
     settingsButtonText->setText(localized("设置", "Settings"));

@@ -7,6 +7,7 @@
 #include "history/RoutineTimeSpentView.h"
 #include "platform/Language.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zelmora {
@@ -52,8 +53,11 @@ void RoutineHistoryDetailDataView::OnItemClick(const WorkoutRoutineResult& model
         logError("RoutineHistoryDetailDataListView OnItemClick model.bodyPartKeyStrings.Count: ", 0);
 
     RoutineHistoryExerciseDetailDataView* summary = App::gameObjectManager->routineHistoryExerciseDetailDataView;
+    // The shared list is newest first; the summary lists exercises and kinds in the order they were done, as the
+    // result page does.
     summary->workoutPlanActionSetResults =
         WorkoutPlanActionSetResult::GetWorkoutPlanActionSetResultsByRoutineResultID(model.ID);
+    std::ranges::reverse(summary->workoutPlanActionSetResults);
     summary->LoadBodyParts(model.bodyPartKeyStrings);
     App::showViewFromRight(summary, 0, kSlideSeconds, true);
 }

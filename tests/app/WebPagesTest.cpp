@@ -1,5 +1,9 @@
+#include "catalogue/ExerciseManager.h"
+#include "explore/human/AnimationManager.h"
 #include "platform/web/WebView.h"
 #include "support/AppTest.h"
+
+#include <QUrlQuery>
 
 namespace zelmora {
 namespace {
@@ -25,6 +29,24 @@ TEST_F(WebPages, ALinkInARealPageReachesTheRouterInItsTrueSpelling)
     EXPECT_EQ(App::webView, nullptr);
     EXPECT_FALSE(App::isBottomWebviewShow);
     EXPECT_FALSE(sees("webPage"));
+}
+
+TEST_F(WebPages, ASearchCarriesTheWholeNameAsOneQueryValue)
+{
+    constexpr int kPlank = 6602373;
+    const QString name = "Plank & Row #2?wd=x";
+    start();
+    ExerciseManager::exerciseDataList.at(kPlank).NameEN = name;
+    App::animationManager->playActionByID(kPlank, true, {});
+    App::showWebViewWithString({}, "<a href='appmsg://search'>search</a>", {}, false, false);
+    app().settle();
+
+    app().tapText("search");
+    ASSERT_EQ(browsedAddresses().size(), 1);
+    const QUrl address = browsedAddresses()[0];
+    EXPECT_EQ(address.host(), "www.google.com");
+    EXPECT_FALSE(address.hasFragment());
+    EXPECT_EQ(QUrlQuery(address).queryItems(QUrl::FullyDecoded), (QList<std::pair<QString, QString>>{{"q", name}}));
 }
 
 TEST_F(WebPages, AnOutsideLinkOpensInASheetThatCanBeLeft)

@@ -1,9 +1,13 @@
 #include "account/AccountView.h"
 #include "platform/Language.h"
 #include "platform/device/Device.h"
+#include "platform/signin/LocalStandIn.h"
+#include "platform/ui/Canvas.h"
 #include "support/AppTest.h"
 
 #include <QFile>
+#include <QImage>
+#include <QScopeGuard>
 
 namespace zelmora {
 namespace {
@@ -15,6 +19,12 @@ using testing::SizeIs;
 
 class AccountsTest : public AppTest {
 protected:
+    // Every category at every level, so that no credential slips out through a library's own lines either. The local
+    // server runs in this process too, and its library writes out every request that it receives; that is the
+    // receiving side's log, as WeChat's and Apple's are theirs.
+    AccountsTest() { QLoggingCategory::setFilterRules("*=true\nqt.httpserver*=false"); }
+    ~AccountsTest() override { QLoggingCategory::setFilterRules("zelmora=true"); }
+
     void liveIn(const QString& country) { Preferences(dataFile("Preferences.json")).setString("country", country); }
 
     void startInChina()
@@ -215,7 +225,7 @@ TEST_P(Accounts, TheAgreementGateStandsBeforeWeChatExceptOnIPhone)
 
 TEST_F(AccountsTest, AServerThatFailsOrTalksNonsenseSignsNobodyIn)
 {
-    for (const Mood mood : {Mood::Failing, Mood::Nonsense}) {
+    for (const Mood mood : {Mood::Failing, Mood::Nonsense, Mood::Empty}) {
         server().setMood(mood);
         liveIn("US");
         start();
@@ -254,6 +264,77 @@ TEST_F(AccountsTest, AReplyWithAMissingOrMistypedMemberSignsNobodyIn)
     EXPECT_EQ(App::signedInUser()->favoriteExercises, "2662840");
 }
 
+TEST_F(AccountsTest, WhatWeChatHandsOverTravelsAndShowsAsItIs)
+{
+    // A code or a token may hold anything that means something in an address, and a name or a message markup.
+    const QString code = "c&d=e+f#g %";
+    const QJsonObject grant{{"access_token", "t&k=1+2#x"}, {"openid", "o/p?q=r&s"}};
+    QJsonObject profile{{"errcode", 45011}, {"errmsg", "<b>busy</b> & retry"}};
+    server().onGet("/sns/oauth2/access_token", [&](const QUrlQuery&) { return grant; });
+    server().onGet("/sns/userinfo", [&](const QUrlQuery&) { return profile; });
+    server().onAction("wechat_login", [](const QJsonObject&) {
+        return QJsonObject{{"success", true},       {"is_user_exist", false},   {"user_id", 9},
+                           {"liked_exercises", ""}, {"disliked_exercises", ""}, {"favorite_exercises", ""}};
+    });
+    const auto lastQuery = [&](const QString& path) {
+        QUrlQuery query;
+        for (const LocalServer::Request& request : server().requests())
+            query = request.path == path ? request.query : query;
+        return query;
+    };
+    startInChina();
+    auto* weChat = App::gameObjectManager->UICameraCanvas->findChild<LocalStandIn*>();
+    const auto authorise = [&] {
+        weChat->onMessage.run("WXLoginCallBack", code);
+        app().wait(1);
+    };
+
+    authorise();
+    EXPECT_EQ(lastQuery("/sns/oauth2/access_token").queryItemValue("code", QUrl::FullyDecoded), code);
+    const QUrlQuery profileQuery = lastQuery("/sns/userinfo");
+    EXPECT_EQ(profileQuery.queryItemValue("access_token", QUrl::FullyDecoded), grant["access_token"].toString());
+    EXPECT_EQ(profileQuery.queryItemValue("openid", QUrl::FullyDecoded), grant["openid"].toString());
+    EXPECT_EQ(toast(), "<b>busy</b> & retry");
+    EXPECT_EQ(App::signedInUser(), nullptr);
+
+    QImage face(77, 77, QImage::Format_RGB32);
+    face.fill(Qt::red);
+    ASSERT_TRUE(face.save(dataFile("face.png")));
+    profile = {{"unionid", "u1"},
+               {"nickname", "<b>Lin</b>"},
+               {"sex", 1},
+               {"headimgurl", QUrl::fromLocalFile(dataFile("face.png")).toString()}};
+    authorise();
+    EXPECT_EQ(toast(), "Login success!");
+    EXPECT_EQ(textOf("userNickname"), "<b>Lin</b>");
+    EXPECT_EQ(sent("wechat_login", "sex"), "1");
+    EXPECT_NE(App::gameObjectManager->accountView->headPhoto->texture().size(), face.size()) << "read from a file";
+}
+
+TEST_F(AccountsTest, EachUserGetsBackTheirOwnMarksAtSignIn)
+{
+    startInChina();
+    signInWithWeChat();
+    const qint64 weChatUser = App::signedInUser()->user_id;
+    server().database().run("INSERT INTO exercise_mark VALUES (?, 6602373, 'favorite'), (?, 5749878, 'like')",
+                            {weChatUser, weChatUser});
+    App::gameObjectManager->accountView->signOut();
+
+    app().tap("userNickname");
+    app().tap("signInWithAppleButton");
+    app().tap("allowButton");
+    ASSERT_NE(App::signedInUser(), nullptr);
+    EXPECT_EQ(App::signedInUser()->favoriteExercises, "");
+    App::gameObjectManager->accountView->signOut();
+
+    startInChina();
+    signInWithWeChat();
+    ASSERT_NE(App::signedInUser(), nullptr);
+    EXPECT_EQ(App::signedInUser()->user_id, weChatUser);
+    EXPECT_EQ(App::signedInUser()->favoriteExercises, "6602373");
+    EXPECT_EQ(App::signedInUser()->likedExercises, "5749878");
+}
+
 TEST_F(AccountsTest, TheLocalServerRefusesAProofSignedWithAnotherKey)
 {
     startInChina();
@@ -265,6 +346,27 @@ TEST_F(AccountsTest, TheLocalServerRefusesAProofSignedWithAnotherKey)
     EXPECT_EQ(App::signedInUser(), nullptr);
 }
 
+TEST_F(AccountsTest, TheLocalServerRefusesWeChatProofsThatItDidNotIssue)
+{
+    startInChina();
+    auto* weChat = App::gameObjectManager->UICameraCanvas->findChild<LocalStandIn*>();
+    weChat->onMessage.run("WXLoginCallBack", "local-wechat-user.forged");
+    app().wait(1);
+    EXPECT_EQ(toast(), "invalid code");
+
+    // Even with a profile to go with it, a token that was not issued signs nobody in.
+    server().onGet("/sns/oauth2/access_token", [](const QUrlQuery&) {
+        return QJsonObject{{"access_token", "local-wechat-user.forged"}, {"openid", "local-wechat-user"}};
+    });
+    server().onGet("/sns/userinfo", [](const QUrlQuery&) {
+        return QJsonObject{{"unionid", "union-local-wechat-user"}, {"nickname", "Lin"}, {"headimgurl", ""}, {"sex", 0}};
+    });
+    weChat->onMessage.run("WXLoginCallBack", "any code");
+    app().wait(1);
+    EXPECT_EQ(toast(), "Login failed, please try again later!");
+    EXPECT_EQ(App::signedInUser(), nullptr);
+}
+
 TEST_F(AccountsTest, WithAnotherServerThereAreNoStandIns)
 {
     qunsetenv("ZELMORA_SERVER_URL");
@@ -272,6 +374,48 @@ TEST_F(AccountsTest, WithAnotherServerThereAreNoStandIns)
     askWeChat();
     app().tap("signInWithAppleButton");
     EXPECT_FALSE(sees("allowButton"));
+}
+
+TEST_F(AccountsTest, FeedbackGoesToTheStoreOnAnIPhoneAndOnAnAndroidOutsideChina)
+{
+    const QUrl storePage("https://store.example/zelmora");
+    const QUrl reviewPage("https://store.example/zelmora/write-review");
+    qputenv("ZELMORA_STORE_PAGE_URL", storePage.toEncoded());
+    qputenv("ZELMORA_STORE_REVIEW_URL", reviewPage.toEncoded());
+    const auto forgetStores = qScopeGuard([] {
+        qunsetenv("ZELMORA_STORE_PAGE_URL");
+        qunsetenv("ZELMORA_STORE_REVIEW_URL");
+    });
+
+    const struct {
+        Platform platform;
+        const char* country;
+        Language language;
+        QUrl page; // None for the form.
+    } kCases[] = {
+        {Platform::IPhonePlayer, "CN", Language::Chinese, reviewPage},
+        {Platform::Android, "US", Language::English, storePage},
+        {Platform::Android, "US", Language::Chinese, {}},
+        {Platform::Android, "CN", Language::English, {}},
+        {Platform::OSXEditor, "US", Language::English, {}},
+    };
+    for (const auto& [platform, country, language, page] : kCases) {
+        setPlatform(platform);
+        setLanguage(language);
+        liveIn(country);
+        start();
+        if (sees("agreeButton"))
+            app().tap("agreeButton");
+        app().tap("accountButton");
+        const qsizetype browsed = browsedAddresses().size();
+        app().tap("FeedbackButton");
+        const std::string where = platformName(platform).toStdString() + " in " + country;
+        EXPECT_EQ(sees("feedBackOKButton"), page.isEmpty()) << where;
+        EXPECT_EQ(browsedAddresses().size(), browsed + (page.isEmpty() ? 0 : 1)) << where;
+        if (!page.isEmpty() && browsedAddresses().size() > browsed) {
+            EXPECT_EQ(browsedAddresses().last(), page) << where;
+        }
+    }
 }
 
 class AccountPages : public AccountsTest, public testing::WithParamInterface<Language> {

@@ -1,11 +1,13 @@
 #include "support/BrowsingTest.h"
 
 #include "app/GlobalDataManager.h"
+#include "catalogue/GymEquipments.h"
 #include "catalogue/MuscleTable.h"
 #include "explore/lists/columns/BodyPartLeftListView.h"
 #include "explore/lists/columns/ExerciseRightListView.h"
 #include "explore/lists/rows/ExerciseIcon.h"
 #include "explore/muscles/Musculo.h"
+#include "platform/ui/Canvas.h"
 
 namespace zelmora {
 namespace {
@@ -23,6 +25,24 @@ protected:
     static QString firstExerciseOf(const QString& bodyPart)
     {
         return nameOf(ExerciseManager::getBodyPartsExerciseIDs(bodyPart).first());
+    }
+
+    /// What the window shows of the first control of that name.
+    QImage pictureOf(const QString& name)
+    {
+        const QImage window = app().screenshot();
+        const double scale = window.width() / Canvas::kWidth;
+        const QRectF rect = app().findByName(name).value().rect;
+        return window.copy(QRectF(rect.topLeft() * scale, rect.size() * scale).toRect());
+    }
+
+    /// The rows in sight, and those after closing the page and opening it again.
+    std::pair<QStringList, QStringList> rowsBeforeAndAfterReopening(const char* opener, const char* row)
+    {
+        const QStringList before = textsOf(row);
+        app().tap("closeButton");
+        app().tap(opener);
+        return {before, textsOf(row)};
     }
 };
 IN_BOTH_LANGUAGES(CatalogueLists);
@@ -155,6 +175,53 @@ TEST_P(CatalogueLists, TheBackGestureLeavesTheSearchPageWithTheDockInPlace)
     app().tap("cancelButton");
     EXPECT_FALSE(sees("searchTitle"));
     EXPECT_TRUE(sees("homeButton"));
+}
+
+TEST_P(CatalogueLists, TheBodyPartTilesFollowTheTableAndKeepTheirPlace)
+{
+    QStringList names;
+    for (const BodyPart& bodyPart : BodyPartTable::body_Parts_Data)
+        names += BodyPartTable::getBodyPartName(bodyPart.key);
+    start();
+    app().tap("bodyPartButtonNew");
+    EXPECT_EQ(textOf("title"), localized("身体部位", "Body Parts"));
+    const QStringList first = textsOf("tileListRow");
+    EXPECT_EQ(first, names.first(first.size()));
+    EXPECT_TRUE(GlobalDataManager::bodyPartTexturesDict.contains("Body_Parts_Biceps"));
+
+    app().drag({540, 1800}, {540, 300});
+    app().wait(1);
+    const auto [before, after] = rowsBeforeAndAfterReopening("bodyPartButtonNew", "tileListRow");
+    EXPECT_EQ(before.last(), names.last());
+    EXPECT_EQ(after, before);
+}
+
+TEST_P(CatalogueLists, TheEquipmentRowsTurnTheirOwnPieceAndKeepTheirPlace)
+{
+    QStringList names;
+    for (const Equipment& equipment : GymEquipments::equipmentsInformations)
+        names += GymEquipments::GetName(equipment.key);
+    start();
+    app().tap("equipmentsButtonNew");
+    EXPECT_EQ(textOf("title"), localized("健身器械", "Workout Equipments"));
+    const QStringList first = textsOf("equipmentListRow");
+    EXPECT_EQ(first, names.first(first.size()));
+
+    const QImage icon = pictureOf("icon");
+    qsizetype piece = 0;
+    for (int y = 0; y < icon.height(); ++y) {
+        for (int x = 0; x < icon.width(); ++x)
+            piece += icon.pixel(x, y) != App::ListItemIconColor.rgb() && icon.pixel(x, y) != qRgb(255, 255, 255);
+    }
+    EXPECT_GT(piece, icon.width() * icon.height() / 50) << "the piece stands out from its backdrop";
+    app().wait(1.25);
+    EXPECT_NE(pictureOf("icon"), icon) << "it turns";
+
+    app().drag({540, 1800}, {540, 900});
+    app().wait(1);
+    const auto [before, after] = rowsBeforeAndAfterReopening("equipmentsButtonNew", "equipmentListRow");
+    EXPECT_NE(before.first(), names.first());
+    EXPECT_EQ(after, before);
 }
 
 } // namespace

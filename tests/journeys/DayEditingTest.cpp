@@ -115,6 +115,30 @@ TEST_P(DayEditing, BodyPartsComeWithTheirDefaultsAndGoAfterAQuestion)
     EXPECT_EQ(rowsOf(kBack), QStringList());
 }
 
+TEST_P(DayEditing, ADayStoredWithNamesTheAppDoesNotKnowOpensWithoutThem)
+{
+    SqlDatabase database(TrainingDatabase::path());
+    database.run("UPDATE RoutineBodyPart SET bodyPartsString = ? WHERE routineIndex = 1",
+                 {QString("Body_Parts_Back,Body_Parts_Tail,,Body_Parts_Biceps,Body_Parts_Abs")});
+    database.run("INSERT INTO RoutineExercise (routineID, bodyPart, exerciseID, sets, placeholder1) VALUES "
+                 "(1, 'Body_Parts_Back', 1, 3, 1), (1, 'Body_Parts_Tail', 2567319, 3, 1)");
+    const QStringList back = rowsOf(kBack);
+    reopen();
+
+    EXPECT_THAT(textsOf("bodyPartColumnRow").mid(0, 4),
+                ElementsAre(nameOfPart(kBack), nameOfPart(kBiceps), nameOfPart(kAbs), nameOfPart(kTriceps)));
+    EXPECT_EQ(rowsOf(kBack), back);
+    app().tapText(rowsOf(kBack, false).first());
+    EXPECT_EQ(textOf("ExerciseCountText"), QString::number(back.size() + 1));
+
+    reopen();
+    EXPECT_THAT(day().bodyParts, ElementsAre(kBack, "Body_Parts_Tail", "", kBiceps, kAbs)) << "kept as stored";
+    app().tap("closeButton");
+    app().tap("MyProgram1");
+    app().tap("startButton");
+    EXPECT_TRUE(sees("doneButton"));
+}
+
 TEST_P(DayEditing, AnEditThatCannotBeStoredChangesNothingAndSaysSo)
 {
     for (const char* change : {"INSERT", "DELETE"}) {

@@ -83,8 +83,9 @@ TEST_P(History, AWorkoutJustFinishedIsTheFirstRowAndStaysIt)
         app().tap("historyListRow");
         EXPECT_THAT(textsOf("bodyPartContentsRow"), ElementsAre(chest, abs));
         EXPECT_THAT(textsOf("exerciseText1") + textsOf("exerciseText2"),
-                    testing::UnorderedElementsAre(localized("60kg 12次 x 2组", "60kg 12 reps x 2 sets"),
-                                                  localized("1200kg 10次 x 1组", "1200kg 10 reps x 1 sets")));
+                    ElementsAre(localized("60kg 12次 x 2组", "60kg 12 reps x 2 sets"),
+                                localized("1200kg 10次 x 1组", "1200kg 10 reps x 1 sets")))
+            << "in the order they were done";
         app().tapText(abs);
         EXPECT_THAT(textsOf("exerciseText1"), ElementsAre(localized("1分钟 x 1组", "1 min x 1 sets")));
     }

@@ -23,6 +23,10 @@ TEST_P(WorkoutInterruptions, TheRestAndTheStopwatchStayTrueInTheBackground)
 {
     start();
     startWorkout({{kBenchPress, 3}});
+    app().wait(5);
+    emit services().lifecycle.focusChanged(true); // As when the loss came before the start-up had finished.
+    EXPECT_EQ(textOf("totalTimeTextTimer"), "00:05") << "no loss was noted, so no time was away";
+
     const LocalNotifications& notifications = services().notifications;
     app().setFocus(false);
     EXPECT_THAT(notifications.scheduled(), IsEmpty()) << "no rest runs";
@@ -35,10 +39,16 @@ TEST_P(WorkoutInterruptions, TheRestAndTheStopwatchStayTrueInTheBackground)
     EXPECT_EQ(notifications.scheduled()[0].title, localized("休息结束了！", "The resting is over！"));
     EXPECT_NEAR(notifications.scheduled()[0].delaySeconds, 40, 0.5);
     app().wait(15);
-    app().setFocus(true);
+    {
+        const bool hadZone = qEnvironmentVariableIsSet("TZ");
+        const QByteArray zone = qgetenv("TZ");
+        qputenv("TZ", "Pacific/Kiritimati"); // The phone has flown across the date line meanwhile.
+        app().setFocus(true);
+        hadZone ? qputenv("TZ", zone) : qunsetenv("TZ");
+    }
     EXPECT_THAT(notifications.scheduled(), IsEmpty());
     EXPECT_EQ(textOf("restingTimer"), "00:25");
-    EXPECT_EQ(textOf("totalTimeTextTimer"), "00:35");
+    EXPECT_EQ(textOf("totalTimeTextTimer"), "00:40");
 
     app().setFocus(false);
     Clock::set(Clock::now().addSecs(-3600));
@@ -51,7 +61,7 @@ TEST_P(WorkoutInterruptions, TheRestAndTheStopwatchStayTrueInTheBackground)
     app().setFocus(true);
     EXPECT_THAT(notifications.delivered(), IsEmpty());
     EXPECT_EQ(textOf("actionSetIndexText"), localized("第2组/共3组", "2nd set of 3 sets total"));
-    EXPECT_EQ(textOf("totalTimeTextTimer"), "02:05");
+    EXPECT_EQ(textOf("totalTimeTextTimer"), "02:10");
 }
 
 TEST_P(WorkoutInterruptions, AKilledWorkoutGoesOnWhereItWasWithItsEdits)

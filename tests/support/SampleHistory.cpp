@@ -43,7 +43,8 @@ bool SampleHistory::store() const
                  int(std::size(kLifts)), seconds, time + seconds});
 
             for (const auto& [exerciseID, bodyPart, startingWeight] : kLifts) {
-                const bool isSwapped = exerciseID == kBenchPress && workout % workoutsPerBenchPress != 0;
+                const bool isSwapped =
+                    exerciseID == kBenchPress && (workouts - 1 - workout) % workoutsPerBenchPress != 0;
                 for (int set = 1; set <= kSetsPerExercise; ++set) {
                     database.run(
                         "INSERT INTO ExercisePerSetResult (routineResultID, exerciseID, bodyPartKey, setNumber, "

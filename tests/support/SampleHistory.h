@@ -7,7 +7,7 @@ namespace zelmora {
 struct SampleHistory {
     static constexpr int kRoutineID = 1;
     static constexpr int kSetsPerExercise = 5;
-    /// It is in every workout, or with `workoutsPerBenchPress` above 1 in fewer.
+    /// It is in every workout, or with `workoutsPerBenchPress` above 1 in fewer, the latest among them.
     static constexpr int kBenchPress = 2567319;
 
     int workouts = 40;

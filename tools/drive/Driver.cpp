@@ -39,13 +39,19 @@ void handleEvents()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+/// Real time spent asleep while waiting, which a measured frame leaves out.
+qint64 g_sleptNs = 0;
+
 /// Waits in real time, with the app's clock standing still. False if the patience ran out.
 bool awaitUntil(const std::function<bool()>& isDone, QDeadlineTimer deadline)
 {
     while (!isDone()) {
         if (deadline.hasExpired())
             return false;
+        QElapsedTimer asleep;
+        asleep.start();
         QThread::usleep(500);
+        g_sleptNs += asleep.nsecsElapsed();
         handleEvents();
     }
     return true;
@@ -95,11 +101,19 @@ void Driver::prepareProcess()
 }
 
 Driver::Driver(QSize windowSize)
+    : Driver(windowSize, [](QSize size) {
+          auto scene = std::make_shared<Scene>(size);
+          scene->start();
+          return scene;
+      })
+{
+}
+
+Driver::Driver(QSize windowSize, const SceneFactory& makeScene)
 {
     Clock::takeOver();
     m_animations = std::make_unique<Animations>();
-    m_scene = std::make_unique<Scene>(windowSize);
-    m_scene->start();
+    m_scene = makeScene(windowSize);
     // A page answers a drag over a picture or a link with the system's drag and drop, whose loop then waits for the
     // pointer to move; but the driver moves it only once that loop has ended.
     m_dragBreaker.callOnTimeout([] { QDrag::cancel(); });
@@ -262,6 +276,13 @@ void Driver::settle()
         draw();
 }
 
+std::vector<double> Driver::takeFrameTimes()
+{
+    m_sinceFrame.start();
+    m_waitedNs = g_sleptNs;
+    return std::exchange(m_frameTimes, {});
+}
+
 void Driver::frames(int count)
 {
     for (int frame = 0; frame < count; ++frame) {
@@ -271,10 +292,23 @@ void Driver::frames(int count)
         if (m_animations->isRunning())
             m_animations->advance();
         QCoreApplication::sendPostedEvents();
+        if (m_isMeasuring) {
+            drawFrame();
+            m_frameTimes.push_back(double(m_sinceFrame.nsecsElapsed() - (g_sleptNs - m_waitedNs)) / 1e9);
+            m_sinceFrame.start();
+            m_waitedNs = g_sleptNs;
+        }
     }
 }
 
 void Driver::draw()
+{
+    // While measuring, each frame draws itself.
+    if (!m_isMeasuring)
+        drawFrame();
+}
+
+void Driver::drawFrame()
 {
     handleEvents();
     if (m_isHurried) {

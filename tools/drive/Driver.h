@@ -2,10 +2,12 @@
 
 #include "Scene.h"
 
+#include <QElapsedTimer>
 #include <QRectF>
 #include <QString>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -29,7 +31,12 @@ public:
     /// What must be set before the application exists.
     static void prepareProcess();
 
+    /// Makes and starts what is driven: the loop, the canvas and the services, with the window shown.
+    using SceneFactory = std::function<std::shared_ptr<void>(QSize windowSize)>;
+
     explicit Driver(QSize windowSize = Scene::kPhoneWindow);
+    /// Drives something smaller than the app, such as a bare stage to compare the app with.
+    Driver(QSize windowSize, const SceneFactory& makeScene);
     ~Driver();
 
     /// From the top of the screen down.
@@ -63,11 +70,19 @@ public:
     /// second, and hardly waits for a server that stalls.
     void hurry() { m_isHurried = true; }
 
+    /// For measuring: from here on every frame is drawn, and the time for which the app kept the main thread busy
+    /// until each frame had been drawn is kept, from the input or answers that came before it to its draw. Time spent
+    /// waiting for a server, a page or work off the main thread is not the app's.
+    void measureFrames() { m_isMeasuring = true; }
+    /// The busy seconds of each frame since the last call; it starts the next frame's time afresh.
+    std::vector<double> takeFrameTimes();
+
 private:
     class Animations;
 
     void frames(int count);
     void draw();
+    void drawFrame();
     bool awaitBackgroundWork();
     bool isMoving() const;
     void sendMouse(QEvent::Type type, QPointF point);
@@ -75,12 +90,17 @@ private:
     void tap(const std::optional<SeenControl>& control, const QString& wanted);
 
     std::unique_ptr<Animations> m_animations;
-    std::unique_ptr<Scene> m_scene;
+    std::shared_ptr<void> m_scene;
     /// Calls off any drag and drop that a web page begins, which the driver's own pointer could never finish.
     QTimer m_dragBreaker;
     /// Requests that a stalling server has already kept waiting once, and that are not waited for again.
     int m_stalledRequests = 0;
     bool m_isHurried = false;
+    bool m_isMeasuring = false;
+    std::vector<double> m_frameTimes;
+    /// Since the end of the last frame, and the part of that spent waiting.
+    QElapsedTimer m_sinceFrame;
+    qint64 m_waitedNs = 0;
 };
 
 } // namespace zelmora

@@ -122,6 +122,8 @@ std::optional<QHttpServerResponse> LocalServer::answer(const QHttpServerRequest&
         return refusal(Status::InternalServerError, "Failing on request");
     case Mood::Nonsense:
         return QHttpServerResponse("text/html", "<html>{\"success\": tr\xff");
+    case Mood::Empty:
+        return QHttpServerResponse("application/json", QByteArray());
     case Mood::Stalling:
         break;
     }
@@ -147,7 +149,7 @@ QHttpServerResponse LocalServer::changeMood(const Request& request)
     const int mood =
         QMetaEnum::fromType<Mood>().keyToValue(qUtf8Printable(request.json()["mood"].toString()), &isKnown);
     if (!isKnown)
-        return refusal(Status::BadRequest, "The mood is Working, Failing, Stalling or Nonsense");
+        return refusal(Status::BadRequest, "The mood is Working, Failing, Stalling, Nonsense or Empty");
     setMood(Mood(mood));
     return QJsonObject{{"success", true}};
 }

@@ -21,8 +21,8 @@ namespace zelmora {
 class LocalServer : public QObject {
     Q_OBJECT
 public:
-    /// How it answers: properly, with status 500, not at all, or with status 200 and a body that is not JSON.
-    enum class Mood { Working, Failing, Stalling, Nonsense };
+    /// How it answers: properly, with status 500, not at all, or with status 200 and a body that is not JSON or empty.
+    enum class Mood { Working, Failing, Stalling, Nonsense, Empty };
     Q_ENUM(Mood)
 
     struct Request {

@@ -89,6 +89,12 @@ void ExerciseListView::OnDataRetrieved(ListType type, const ExerciseList& exerci
                                                       &ExerciseListItemModel::actionID));
     listType = type;
     Data.ResetItems(ExerciseListItemModel::of(exercises));
+    // Only the favourites start out empty.
+    const bool isFavorites = type == ListType::FavoriteExerciseList;
+    emptyTitle->setText(isFavorites ? localized("还没有收藏的动作", "No favorites yet") : QString());
+    emptyNote->setText(isFavorites ? localized("在动作面板上点亮星标，动作就会收藏在这里。",
+                                               "Tap the star on an exercise's panel to keep it here.")
+                                   : QString());
     if (!isSameList)
         exerciseList->scrollTo(0);
 }

@@ -20,6 +20,8 @@ public:
     CONTROL(Label, title)
     CONTROL(Button, closeButton)
     CONTROL(RecyclingList, exerciseList)
+    CONTROL(Label, emptyTitle)
+    CONTROL(Label, emptyNote)
 
     // These two set the title.
     void RetrieveMuscleExerciseListAndUpdate(const QString& muscle);

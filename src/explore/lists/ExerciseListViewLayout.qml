@@ -14,5 +14,11 @@ Page {
         control: root.view.exerciseList
         delegate: ExerciseListRow { list: exercises.control }
     }
-    EmptyState { anchors.centerIn: parent; visible: exercises.count === 0; glyph: "fitness_center" }
+    EmptyState {
+        anchors.centerIn: parent
+        visible: exercises.count === 0
+        glyph: "fitness_center"
+        title: root.view.emptyTitle
+        note: root.view.emptyNote
+    }
 }

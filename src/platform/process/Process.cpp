@@ -3,6 +3,9 @@
 #include <QFont>
 #include <QQuickWindow>
 
+#include <algorithm>
+#include <cstdio>
+
 #include <unistd.h>
 
 namespace zelmora {
@@ -26,10 +29,34 @@ int& afterEarlySetUp(int& argc)
     return argc;
 }
 
+QtMessageHandler otherHandler = nullptr;
+
+/// Qt 6.4's web engine registers three of its value types with QML in a way that QML itself complains of as the first
+/// page opens. The complaint is about Qt's own types, and harmless, so it is not passed on.
+bool isWebEngineRegistrationComplaint(const QString& message)
+{
+    static const char* const kTypes[] = {"QWebEngineCertificateError", "QWebEngineFullScreenRequest",
+                                         "QWebEngineLoadingInfo"};
+    return message.endsWith(" is neither a QObject, nor default- and copy-constructible. You should not use it as a "
+                            "QML type.")
+           && std::ranges::any_of(kTypes, [&](const char* type) { return message.startsWith(type + QString(' ')); });
+}
+
+void passOnMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (isWebEngineRegistrationComplaint(message))
+        return;
+    if (otherHandler)
+        otherHandler(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
 } // namespace
 
 Process::Process(int& argc, char** argv) : QApplication(afterEarlySetUp(argc), argv)
 {
+    otherHandler = qInstallMessageHandler(passOnMessage);
     setQuitOnLastWindowClosed(false);
     // Left to itself, Qt would take Chinese characters from the Japanese cut of the same family.
     QFont::insertSubstitution("Inter", "Noto Sans CJK SC");

@@ -45,7 +45,13 @@ void RoutineDetailView::RefreshBodyPartAndExercises(RoutineBodyPart& day, bool s
 
 QStringList RoutineDetailView::bodyPartsToChooseFrom(const RoutineBodyPart& day)
 {
-    QStringList keys = day.bodyParts;
+    // A stored day may name a body part that the table no longer has, or hold an empty piece; the page would show
+    // it as a row without a name, so it is left out of the page and stays in the day as it is.
+    QStringList keys;
+    for (const QString& key : day.bodyParts) {
+        if (BodyPartTable::body_Parts_Data.contains(key))
+            keys += key;
+    }
     for (const BodyPart& bodyPart : BodyPartTable::body_Parts_Data)
         keys += bodyPart.key;
     keys.removeDuplicates();

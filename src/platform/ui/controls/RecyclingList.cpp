@@ -79,6 +79,7 @@ BaseListItemViewsHolder* RecyclingList::CreateViewsHolder(QObject* row)
     BaseListItemViewsHolder* holder = m_makeHolder(row);
     holder->setObjectName(objectName() + "Row");
     m_holders.emplace_back(holder);
+    ++m_rowsMade;
     return holder;
 }
 

@@ -22,6 +22,8 @@ public:
     explicit RecyclingList(QObject* parent);
 
     int count() const;
+    /// How many rows the skin has made so far. They are reused, so this stays near the number that fit in sight.
+    int rowsMade() const { return m_rowsMade; }
 
     /// Fills the rows in sight again, after their items have changed.
     void refresh();
@@ -63,6 +65,7 @@ private:
     Action<BaseListItemViewsHolder&, int> m_fillHolder;
     std::vector<QPointer<BaseListItemViewsHolder>> m_holders;
     std::optional<Scroll> m_pendingScroll;
+    int m_rowsMade = 0;
 };
 
 /// The items of a RecyclingList, and how one of them fills a row.

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace zelmora {
+
+/// Each run is a process of its own, so that its start and its memory are its own. It prints one figure a line, a name
+/// and a number, and notes on standard error. `since` is the monotonic clock, in nanoseconds, when the process was
+/// started.
+int runBareStage(qint64 since);
+int runStart(qint64 since);
+int runApp();
+int runHistory();
+int runIdle();
+/// Writes the large history into the data folder; not measured.
+int storeHistory();
+
+} // namespace zelmora
