@@ -15,11 +15,15 @@ set(CMAKE_CXX_FLAGS_DEBUG "-O0 -g1")
 # The tables use designated initialisers and leave their defaults out, which -Wextra would flag.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Werror)
 
+# Run such a build with ASAN_OPTIONS=new_delete_type_mismatch=0: Chromium, inside Qt WebEngine, frees some of its
+# objects as a smaller type than it made them, and closing the first web page would end the run.
 option(ZELMORA_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 if(ZELMORA_SANITIZE)
     set(CMAKE_CXX_FLAGS_RELEASE "-O1 -g1 -fno-omit-frame-pointer")
-    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -Wno-error)
-    add_link_options(-fsanitize=address,undefined)
+    # Qt WebEngine puts items of its own into the scene, built without type information, which the vptr check takes
+    # for objects of the wrong type.
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize=vptr -fno-sanitize-recover=undefined -Wno-error)
+    add_link_options(-fsanitize=address,undefined -fno-sanitize=vptr)
 endif()
 
 find_program(CCACHE ccache)

@@ -18,7 +18,7 @@ constexpr std::pair<const char*, const char*> kHalfWrites[] = {
      "SELECT 1 FROM RoutineBodyPart WHERE routineID NOT IN (SELECT ID FROM WorkoutRoutine)"},
     {"an entry without its routine",
      "SELECT 1 FROM RoutineExercise WHERE routineID NOT IN (SELECT ID FROM WorkoutRoutine)"},
-    {"a workout without its sets", "SELECT 1 FROM WorkoutRoutineResult WHERE exerciseCount > 0 AND ID NOT IN "
+    {"a workout without its sets", "SELECT 1 FROM WorkoutRoutineResult WHERE ID NOT IN "
                                    "(SELECT routineResultID FROM ExercisePerSetResult)"},
     {"a set without its workout",
      "SELECT 1 FROM ExercisePerSetResult WHERE routineResultID NOT IN (SELECT ID FROM WorkoutRoutineResult)"},

@@ -9,6 +9,7 @@
 
 #include <QAnimationDriver>
 #include <QDeadlineTimer>
+#include <QDrag>
 #include <QQuickItem>
 #include <QTest>
 #include <QThread>
@@ -29,6 +30,7 @@ constexpr std::chrono::milliseconds kPatienceWithServer = 3s;
 constexpr std::chrono::milliseconds kHurriedPatienceWithServer = 30ms;
 constexpr std::chrono::milliseconds kHurriedPatienceWithPage = 2s;
 constexpr std::chrono::milliseconds kPatienceWithPage = 20s;
+constexpr std::chrono::milliseconds kLongestDragAndDrop = 500ms;
 
 /// Handles what is due without waiting for more.
 void handleEvents()
@@ -112,6 +114,10 @@ Driver::Driver(QSize windowSize, const SceneFactory& makeScene)
     Clock::takeOver();
     m_animations = std::make_unique<Animations>();
     m_scene = makeScene(windowSize);
+    // A page answers a drag over a picture or a link with the system's drag and drop, whose loop then waits for the
+    // pointer to move; but the driver moves it only once that loop has ended.
+    m_dragBreaker.callOnTimeout([] { QDrag::cancel(); });
+    m_dragBreaker.start(kLongestDragAndDrop);
     if (!QTest::qWaitForWindowExposed(&canvas().window()))
         throw Failure("The window did not open");
     frames(kStartUpFrames);

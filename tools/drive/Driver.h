@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QRectF>
 #include <QString>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -90,6 +91,8 @@ private:
 
     std::unique_ptr<Animations> m_animations;
     std::shared_ptr<void> m_scene;
+    /// Calls off any drag and drop that a web page begins, which the driver's own pointer could never finish.
+    QTimer m_dragBreaker;
     /// Requests that a stalling server has already kept waiting once, and that are not waited for again.
     int m_stalledRequests = 0;
     bool m_isHurried = false;

@@ -16,6 +16,9 @@ namespace {
 constexpr int kActionsBetweenTripsHome = 150;
 constexpr int kMostTapsToGetHome = 60;
 constexpr QSize kSmallWindows[] = {{216, 384}, {216, 480}};
+/// In real time. The app gives a server a minute, far longer than a run goes between two starts; so that what it does
+/// when it gives up is tried too, it is made to give up sooner.
+constexpr std::chrono::milliseconds kServerPatience = std::chrono::seconds(2);
 
 const QStringList kTypedTexts{"0",
                               "1",
@@ -42,6 +45,7 @@ protected:
     {
         setLanguage(pick({Language::English, Language::Chinese}));
         start(kSmallWindows[below(2)]);
+        services().http.setLimits({.connecting = kServerPatience, .answering = kServerPatience});
         app().hurry();
     }
 

@@ -43,22 +43,19 @@ protected:
     QProcess& runUntilWrite(int write)
     {
         qputenv("ZELMORA_DATA_DIR", dataFile(QString::number(++m_runs)).toUtf8());
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("LD_PRELOAD", QCoreApplication::applicationDirPath() + "/libkill-switch.so");
-        environment.insert("ZELMORA_KILL_AT_WRITE", QString::number(write));
-        environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
-        // Their writes would count too.
-        for (const char* cacheSwitch :
-             {"MESA_SHADER_CACHE_DISABLE", "QML_DISABLE_DISK_CACHE", "QT_DISABLE_SHADER_DISK_CACHE"})
-            environment.insert(cacheSwitch, "1");
+        return run(kScript, write);
+    }
 
-        m_drive.setProcessEnvironment(environment);
-        m_drive.start(QCoreApplication::applicationDirPath() + "/drive", {"--size", "135x240"});
-        m_drive.write(kScript);
-        m_drive.closeWriteChannel();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return m_drive.state() == QProcess::NotRunning; }, 300'000));
-        Settings::reload();
-        return m_drive;
+    /// Starts the program again on the folder that the last run left, as the user does after the crash, and quits.
+    QProcess& restart() { return run("wait 3\nscreen\nquit\n", 0); }
+
+    const QByteArray& standardError() const { return m_errors; }
+    /// The lines of the last run's standard error that tell of a failure the app caught or of a fault in a screen.
+    QStringList failuresLogged() const
+    {
+        QStringList failures = QString::fromUtf8(m_errors).split(u'\n');
+        failures.removeIf([](const QString& line) { return !line.contains("Exception") && !line.contains(".qml:"); });
+        return failures;
     }
 
     static Rows storedRows()
@@ -76,7 +73,29 @@ protected:
     }
 
 private:
+    QProcess& run(const QByteArray& script, int killAtWrite)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("LD_PRELOAD", QCoreApplication::applicationDirPath() + "/libkill-switch.so");
+        environment.insert("ZELMORA_KILL_AT_WRITE", QString::number(killAtWrite));
+        environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
+        // Their writes would count too.
+        for (const char* cacheSwitch :
+             {"MESA_SHADER_CACHE_DISABLE", "QML_DISABLE_DISK_CACHE", "QT_DISABLE_SHADER_DISK_CACHE"})
+            environment.insert(cacheSwitch, "1");
+
+        m_drive.setProcessEnvironment(environment);
+        m_drive.start(QCoreApplication::applicationDirPath() + "/drive", {"--size", "135x240"});
+        m_drive.write(script);
+        m_drive.closeWriteChannel();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return m_drive.state() == QProcess::NotRunning; }, 300'000));
+        m_errors = m_drive.readAllStandardError();
+        Settings::reload();
+        return m_drive;
+    }
+
     QProcess m_drive;
+    QByteArray m_errors;
     int m_runs = 0;
 };
 
@@ -84,7 +103,7 @@ TEST_F(SuddenDeath, LeavesAllOfEachWriteOrNoneOfIt)
 {
     QProcess& survivor = runUntilWrite(0);
     ASSERT_FALSE(survivor.readAllStandardOutput().contains("error"));
-    const int writes = QRegularExpression("writes: (\\d+)").match(survivor.readAllStandardError()).captured(1).toInt();
+    const int writes = QRegularExpression("writes: (\\d+)").match(standardError()).captured(1).toInt();
     const Rows whole = storedRows();
     ASSERT_GT(writes, 0);
     ASSERT_EQ(whole.second, "1 3");
@@ -99,6 +118,14 @@ TEST_F(SuddenDeath, LeavesAllOfEachWriteOrNoneOfIt)
         const Rows rows = storedRows();
         EXPECT_THAT(rows.first, AnyOf(QString("0 0 0"), whole.first));
         EXPECT_THAT(rows.second, AnyOf(QString("0 0"), whole.second));
+
+        // What the crash left must also be fit for the app: it starts on it, sets nothing aside and loses nothing.
+        QProcess& again = restart();
+        EXPECT_EQ(again.exitStatus(), QProcess::NormalExit);
+        EXPECT_FALSE(again.readAllStandardOutput().contains("error"));
+        EXPECT_THAT(failuresLogged(), testing::IsEmpty());
+        EXPECT_THAT(damageInStoredData(), testing::IsEmpty());
+        EXPECT_EQ(storedRows(), rows);
     }
 }
 
