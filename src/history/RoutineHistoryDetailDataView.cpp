@@ -47,6 +47,24 @@ void RoutineHistoryDetailDataView::UpdateViewsHolder(Row& row, const WorkoutRout
     row.onClick([workout] { OnItemClick(workout); });
 }
 
+namespace {
+
+/// The workout's own body parts; or, for one stopped before any exercise of it was finished, which names none, those of
+/// its sets in the order they were done, so that its sets still show.
+QStringList bodyPartsShown(const WorkoutRoutineResult& workout, const std::vector<WorkoutPlanActionSetResult>& sets)
+{
+    if (std::ranges::any_of(workout.bodyPartKeyStrings, [](const QString& key) { return !key.isEmpty(); }))
+        return workout.bodyPartKeyStrings;
+    QStringList keys;
+    for (const WorkoutPlanActionSetResult& set : sets) {
+        if (!keys.contains(set.bodyPartKey))
+            keys.append(set.bodyPartKey);
+    }
+    return keys;
+}
+
+} // namespace
+
 void RoutineHistoryDetailDataView::OnItemClick(const WorkoutRoutineResult& model)
 {
     if (model.bodyPartKeyStrings.isEmpty())
@@ -58,7 +76,7 @@ void RoutineHistoryDetailDataView::OnItemClick(const WorkoutRoutineResult& model
     summary->workoutPlanActionSetResults =
         WorkoutPlanActionSetResult::GetWorkoutPlanActionSetResultsByRoutineResultID(model.ID);
     std::ranges::reverse(summary->workoutPlanActionSetResults);
-    summary->LoadBodyParts(model.bodyPartKeyStrings);
+    summary->LoadBodyParts(bodyPartsShown(model, summary->workoutPlanActionSetResults));
     App::showViewFromRight(summary, 0, kSlideSeconds, true);
 }
 

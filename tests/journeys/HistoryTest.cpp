@@ -156,6 +156,7 @@ TEST_P(History, ShowsWhatItCanOfOddWorkouts)
     app().tap("closeButton");
 
     ASSERT_TRUE(WorkoutRoutineResult::save({.title = "No body parts"}, {}));
+    ASSERT_TRUE(WorkoutRoutineResult::save({.title = "Stopped early"}, {set(kChest, 42, 1, 8, 20)}));
     ASSERT_TRUE(WorkoutRoutineResult::save({.title = "Unknown", .bodyPartKeyStrings = {"Body_Parts_Tail", kChest}},
                                            {set(kChest, 42, 1, 5, 10)}));
     app().tap("routineHistoryButton");
@@ -169,6 +170,11 @@ TEST_P(History, ShowsWhatItCanOfOddWorkouts)
     app().tapText("No body parts");
     EXPECT_FALSE(sees("bodyPartContentsRow"));
     EXPECT_FALSE(sees("listViewRow"));
+    app().tap("closeButton");
+
+    // Stopped before its first exercise was done, it names no body part, but its sets still show under theirs.
+    app().tapText("Stopped early");
+    EXPECT_EQ(textOf("exerciseText1"), localized("20kg 8次 x 1组", "20kg 8 reps x 1 sets"));
 }
 
 } // namespace
