@@ -62,6 +62,17 @@ TEST_F(Storage, ADamagedFileIsLoggedSetAsideAndTreatedAsAbsent)
     }
 }
 
+TEST_F(Storage, AWriteSweepsAwayTheCopyThatAnEarlierOneCutOffLeft)
+{
+    const QString leftover = path + ".wStjvj";
+    const QString other = path + ".backup-1";
+    for (const QString& name : {leftover, other})
+        writeFile(name, "{}");
+    ASSERT_TRUE(SaveFile(path, "password").save({{"user", "nickname"}}));
+    EXPECT_FALSE(QFile::exists(leftover));
+    EXPECT_TRUE(QFile::exists(other)) << "not a copy of this file's";
+}
+
 TEST_F(Storage, AWriteThatFailsSaysSo)
 {
     EXPECT_FALSE(SaveFile(folder.filePath("missing/file")).save("key", 1));
