@@ -1,6 +1,6 @@
 #pragma once
 
-#include "equipment/Piece.h"
+#include "equipment/PieceParts.h"
 #include "geometry/Material.h"
 #include "render/Scene.h"
 #include "source/SourceLine.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "equipment/MeasureReader.h"
-#include "equipment/Piece.h"
+#include "equipment/PieceParts.h"
 
 #include <QSet>
 
