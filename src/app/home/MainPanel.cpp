@@ -6,6 +6,7 @@
 #include "platform/Language.h"
 #include "platform/process/Services.h"
 #include "training/player/WorkoutPlansView.h"
+#include "training/programs/data/RecommendProgram.h"
 #include "training/records/WorkoutRoutineModel.h"
 #include "training/records/WorkoutRoutineResult.h"
 
@@ -64,7 +65,8 @@ void MainPanel::loadPictures()
     exerciseButtonNewImage->load("HomeImages/Exercises", cache);
     muscleButtonNewImage->load("HomeImages/Muscles", cache);
     equipmentsButtonImage->load("HomeImages/Equipment", cache);
-    recommendProgramButton->ProgramImage->load("ProgramImages/RecommendBanner", cache);
+    recommendProgramButton->ProgramImage->load("ProgramImages/RecommendBanner", cache, {},
+                                               RecommendProgram::kPictureSize);
 }
 
 void MainPanel::UpdateUILanguage()

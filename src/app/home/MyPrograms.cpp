@@ -34,7 +34,7 @@ void fillCard(ProgramCard& card, const std::shared_ptr<WorkoutRoutineModel>& rou
     card.ProgramTitle->setText(routine->GetRoutineShortName());
     card.ProgramMoreDataText->setText(program ? program->GetName(false) : choicesOf(*routine));
     card.ProgramImage->load(program ? program->pictureAddress() : pictureAddress(*routine),
-                            GlobalDataManager::exerciseImageDict);
+                            GlobalDataManager::exerciseImageDict, {}, RecommendProgram::kPictureSize);
     card.onClick([routine] { MainPanel::OnWorkoutRoutineClick(routine); });
 }
 

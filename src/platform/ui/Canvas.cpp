@@ -70,6 +70,11 @@ QSizeF Canvas::size() const
     return m_item->size();
 }
 
+double Canvas::pixelsPerUnit() const
+{
+    return m_window->width() * m_window->effectiveDevicePixelRatio() / kWidth;
+}
+
 QImage Canvas::grab(const View* alone) const
 {
     const auto entry = std::ranges::find(m_stack, alone, &Entry::view);

@@ -42,6 +42,8 @@ public:
     /// The item whose coordinates are canvas units from the top left.
     QQuickItem& item() const { return *m_item; }
     QSizeF size() const;
+    /// Pixels of the screen to a canvas unit.
+    double pixelsPerUnit() const;
 
     /// Draws a picture of the window. With `alone`, a view that fills the canvas, nothing else is in it.
     QImage grab(const View* alone = nullptr) const;

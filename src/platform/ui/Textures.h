@@ -11,7 +11,8 @@ namespace zelmora {
 using TextureCache = QHash<QString, QImage>;
 
 /// Decodes the packaged image at an asset address ("AnimationIcons/2662840") off the main thread, then calls
-/// `completion` on the main thread. A missing or damaged file is logged and gives a null image.
-void loadTexture(const QString& address, std::function<void(const QImage&)> completion);
+/// `completion` on the main thread. A missing or damaged file is logged and gives a null image. Given `within`, an
+/// image larger than that is reduced to fit in it: what is drawn small need not be held at full size.
+void loadTexture(const QString& address, std::function<void(const QImage&)> completion, QSize within = {});
 
 } // namespace zelmora

@@ -38,7 +38,8 @@ QString repsText(int reps)
 void fill(ProgramRowViewsHolder& holder, const RecommendProgramExplanation& explanation)
 {
     holder.showOnly(holder.explanation);
-    holder.programImage->load(explanation.pictureAddress, GlobalDataManager::exerciseImageDict);
+    holder.programImage->load(explanation.pictureAddress, GlobalDataManager::exerciseImageDict, {},
+                              RecommendProgram::kPictureSize);
     holder.programName->setText(explanation.name);
     holder.content->setText(explanation.content);
 }

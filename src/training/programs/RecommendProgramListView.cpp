@@ -35,7 +35,8 @@ void RecommendProgramListView::UpdateViewsHolder(ProgramListItemViewsHolder& row
     row.titleText->setText(program->GetName(false));
     row.keywordsText->setText((isChinese() ? program->KeywordsCN : program->KeywordsEN).join(kAfterKeyword)
                               + kAfterKeyword);
-    row.programImage->load(program->pictureAddress(), GlobalDataManager::exerciseImageDict);
+    row.programImage->load(program->pictureAddress(), GlobalDataManager::exerciseImageDict, {},
+                           RecommendProgram::kPictureSize);
 
     const bool isCounted = program->trainedPeopleCount != RecommendProgram::kUnknownCount;
     row.trainedPeopleCountImage->setActive(isCounted);

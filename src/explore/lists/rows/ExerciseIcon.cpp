@@ -6,6 +6,13 @@
 
 namespace zelmora {
 
+namespace {
+
+/// Canvas units: the thumbnail of a routine's row, the largest that an icon is drawn.
+constexpr QSizeF kLargestDrawn(240, 240);
+
+} // namespace
+
 void showExerciseIcon(Picture* picture, int exerciseID)
 {
     // A stored routine or workout may name an exercise that the catalogue no longer has.
@@ -15,7 +22,8 @@ void showExerciseIcon(Picture* picture, int exerciseID)
         return;
     }
     const int iconID = exercise->isAlias() ? exercise->originalExerciseID : exerciseID;
-    picture->load("AnimationIcons/" + QString::number(iconID), GlobalDataManager::exerciseImageDict);
+    // Two hundred icons at their files' size would hold some 50 MB on a small screen for nothing.
+    picture->load("AnimationIcons/" + QString::number(iconID), GlobalDataManager::exerciseImageDict, {}, kLargestDrawn);
 }
 
 } // namespace zelmora

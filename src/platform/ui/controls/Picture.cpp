@@ -1,5 +1,7 @@
 #include "platform/ui/controls/Picture.h"
 
+#include "platform/ui/Canvas.h"
+
 #include <QPointer>
 
 namespace zelmora {
@@ -13,19 +15,23 @@ void Picture::setTexture(const QImage& texture)
     emit textureChanged();
 }
 
-void Picture::load(const QString& address, TextureCache& cache, const QString& key)
+void Picture::load(const QString& address, TextureCache& cache, const QString& key, QSizeF largestDrawn)
 {
     const QString& cacheKey = key.isEmpty() ? address : key;
     setTexture(cache.value(cacheKey));
     if (!m_texture.isNull())
         return;
-    loadTexture(address, [self = QPointer(this), content = m_contentNumber, &cache, cacheKey](const QImage& texture) {
-        if (texture.isNull())
-            return;
-        cache.insert(cacheKey, texture);
-        if (self && self->m_contentNumber == content)
-            self->setTexture(texture);
-    });
+    const QSize within = largestDrawn.isEmpty() ? QSize() : (largestDrawn * canvas().pixelsPerUnit()).toSize();
+    loadTexture(
+        address,
+        [self = QPointer(this), content = m_contentNumber, &cache, cacheKey](const QImage& texture) {
+            if (texture.isNull())
+                return;
+            cache.insert(cacheKey, texture);
+            if (self && self->m_contentNumber == content)
+                self->setTexture(texture);
+        },
+        within);
 }
 
 } // namespace zelmora

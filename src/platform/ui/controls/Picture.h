@@ -22,8 +22,9 @@ public:
     void setTexture(const QImage& texture);
 
     /// Shows the packaged image at an asset address: at once if `cache` holds it under `key` (by default the address),
-    /// else blank until it is decoded. If the picture gets other content meanwhile, the load only fills the cache.
-    void load(const QString& address, TextureCache& cache, const QString& key = {});
+    /// else blank until it is decoded. Given the largest size in canvas units that the image is drawn at, it is held
+    /// no larger than that on this screen. If the picture gets other content meanwhile, the load only fills the cache.
+    void load(const QString& address, TextureCache& cache, const QString& key = {}, QSizeF largestDrawn = {});
 
 signals:
     void textureChanged();

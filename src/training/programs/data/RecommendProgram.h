@@ -2,6 +2,7 @@
 
 #include "training/records/RoutineCodes.h"
 
+#include <QSizeF>
 #include <QStringList>
 
 #include <vector>
@@ -51,6 +52,9 @@ struct RecommendProgram {
     std::vector<RecommendProgramExercise> exercisesOfDay(int day) const;
     /// The keys of the main body parts of the day's exercises, each once, in order of appearance.
     QStringList bodyPartsOfDay(int day) const;
+
+    /// Canvas units: a program's picture fills a card across the page, and is drawn no larger.
+    static constexpr QSizeF kPictureSize{1000, 420};
 
     QString pictureAddress() const { return "ProgramImages/RecommendProgram" + QString::number(RoutineID); }
     QString GetName(bool prefix) const;
