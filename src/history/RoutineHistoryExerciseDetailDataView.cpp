@@ -48,6 +48,8 @@ void RoutineHistoryExerciseDetailDataView::ChangeBodyPart(const QString& bodyPar
 {
     std::vector<WorkoutPlanActionSetResult> sets = workoutPlanActionSetResults;
     std::erase_if(sets, [&](const auto& set) { return set.bodyPartKey != bodyPartKey; });
+    logInfo("RoutineHistoryExerciseDetailDataListView RetrieveDataAndUpdate, workoutPlanActionSetResults: ",
+            sets.size(), ", currentBodyPartKey: ", bodyPartKey);
     listView->RetrieveDataAndUpdate(sets);
 }
 

@@ -105,8 +105,10 @@ void RoutineTimeSpentView::UpdateGraphChard(const std::vector<WorkoutRoutineResu
 {
     logInfo("UpdateGraphChard......");
     QList<QPointF> points;
-    for (const WorkoutRoutineResult& workout : workoutRoutineResults)
+    for (const WorkoutRoutineResult& workout : workoutRoutineResults) {
+        logInfo("dateTimeString: ", App::UnixTimeStampToDateTimeString(workout.createTimestamp));
         points.emplace_back(workout.createTimestamp, workout.totalTimeSeconds / 60);
+    }
     noDataText->setActive(points.isEmpty());
     myChart->setPoints(std::move(points), [](QPointF point) {
         return chartTooltip(point.x(), concatenated(std::round(point.y() * 100) / 100, " min"));

@@ -1,6 +1,7 @@
 #include "history/Trends.h"
 
 #include "app/FitnessApplication.h"
+#include "platform/Log.h"
 
 #include <QMap>
 
@@ -19,6 +20,10 @@ QList<QPointF> setsPerWorkout(std::span<const WorkoutPlanActionSetResult> sets)
         if (set.setNumber != -1 && (known == byWorkout.cend() || set.setNumber > known->y()))
             byWorkout.insert(set.routineResultID, QPointF(set.createTimestamp, set.setNumber));
     }
+    logInfo("fixedWorkoutPlanActionSetResults.Count: ", 0, ", setNumberDict.Count: ", byWorkout.size());
+    const QString exerciseID = sets.empty() ? QString() : QString::number(sets.front().exerciseID);
+    for (auto workout = byWorkout.cbegin(); workout != byWorkout.cend(); ++workout)
+        logInfo("setNumber: ", workout.key(), exerciseID, " : ", int(workout->y()));
     return byWorkout.values();
 }
 
@@ -37,6 +42,7 @@ QList<QPointF> trendPoints(std::span<const WorkoutPlanActionSetResult> sets, Tre
             points.emplace_back(set.createTimestamp, set.weight);
     }
     std::ranges::reverse(points); // Sets logged within one second then stay in the order in which they were done.
+    logInfo("fixedWorkoutPlanActionSetResults.Count: ", points.size(), ", setNumberDict.Count: ", 0);
     return points;
 }
 
