@@ -33,11 +33,10 @@ Rectangle {
                 focus = false
         }
 
-        anchors.fill: parent
+        // Many lines scroll inside the margins, so that none runs into the box's rounded edge.
+        anchors { fill: parent; topMargin: box.multiline ? Theme.gap : 0; bottomMargin: anchors.topMargin }
         leftPadding: box.leftPadding
         rightPadding: box.rightPadding
-        topPadding: box.multiline ? Theme.gap : 0
-        bottomPadding: topPadding
         clip: text !== ""
         text: box.control ? box.control.text : ""
         maximumLength: box.control ? box.control.characterLimit : 0
@@ -67,7 +66,7 @@ Rectangle {
     }
     CaptionText {
         id: placeholder
-        anchors { fill: parent; leftMargin: box.leftPadding; rightMargin: box.rightPadding; topMargin: input.topPadding }
+        anchors { fill: parent; leftMargin: box.leftPadding; rightMargin: box.rightPadding; topMargin: input.anchors.topMargin }
         visible: input.text === "" && input.preeditText === ""
         text: box.control ? box.control.placeholder : ""
         ink: Theme.detail
