@@ -22,9 +22,16 @@ ViewFrame {
         :where(a:empty) { display: none; }`
 
     Rectangle {
-        anchors.bottom: parent.bottom
+        id: sheet
+
+        readonly property bool docked: root.view.dockedHeight > 0
+
+        // Docked under its own toolbar, it is a sheet like the others: round at the top (the lower
+        // corners hang below the screen).
+        anchors { bottom: parent.bottom; bottomMargin: -radius }
         width: parent.width
-        height: root.view.dockedHeight > 0 ? root.view.dockedHeight : parent.height
+        height: (docked ? root.view.dockedHeight : parent.height) + radius
+        radius: docked && root.view.hasToolbar ? 44 : 0
         color: Theme.card
 
         Blocker {}
@@ -44,7 +51,7 @@ ViewFrame {
 
             anchors.top: rule.bottom
             width: parent.width * Theme.canvasScale
-            height: (parent.height - y) * Theme.canvasScale
+            height: (parent.height - parent.radius - y) * Theme.canvasScale
             scale: 1 / Theme.canvasScale
             transformOrigin: Item.TopLeft
             activeFocusOnPress: true
