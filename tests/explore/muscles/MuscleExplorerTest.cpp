@@ -134,6 +134,8 @@ TEST_F(MuscleExplorer, TheListAndAnExerciseEachLeadBackWhereTheyCameFrom)
     EXPECT_EQ(App::PageIndex, kExercisePage);
     EXPECT_EQ(textOf("exerciseTitle"), exercise);
     EXPECT_TRUE(App::animationManager->isAnimating);
+    EXPECT_TRUE(sees("NextExerciseButton")) << "the dock came back over the panel";
+    EXPECT_FALSE(sees("homeButton"));
 }
 
 TEST_F(MuscleExplorer, TheSliderBringsTheDeepMusclesIntoReachAndPutsThemBackAtZero)
