@@ -3,6 +3,7 @@
 #include "platform/web/WebView.h"
 #include "support/AppTest.h"
 
+#include <QScopeGuard>
 #include <QUrlQuery>
 
 namespace zelmora {
@@ -36,7 +37,9 @@ TEST_F(WebPages, ASearchCarriesTheWholeNameAsOneQueryValue)
     constexpr int kPlank = 6602373;
     const QString name = "Plank & Row #2?wd=x";
     start();
-    ExerciseManager::exerciseDataList.at(kPlank).NameEN = name;
+    QString& storedName = ExerciseManager::exerciseDataList.at(kPlank).NameEN;
+    const auto restoreName = qScopeGuard([&storedName, original = storedName] { storedName = original; });
+    storedName = name;
     App::animationManager->playActionByID(kPlank, true, {});
     App::showWebViewWithString({}, "<a href='appmsg://search'>search</a>", {}, false, false);
     app().settle();
