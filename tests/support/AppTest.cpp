@@ -1,5 +1,7 @@
 #include "support/AppTest.h"
 
+#include "app/GlobalDataManager.h"
+
 #include <QDesktopServices>
 #include <QJsonObject>
 #include <QLoggingCategory>
@@ -39,6 +41,10 @@ void PrintTo(Language language, std::ostream* out)
 AppTest::AppTest() : m_server(std::make_unique<LocalServer>(m_dataDir.filePath("server")))
 {
     loggedLines.clear();
+    // The app keeps what it decoded for the whole process; each test starts as a fresh process would.
+    GlobalDataManager::exerciseImageDict.clear();
+    GlobalDataManager::bodyPartTexturesDict.clear();
+    GlobalDataManager::quarbitManMuscleTextureDict.clear();
     qInstallMessageHandler(keepLine);
     QLoggingCategory::setFilterRules("zelmora=true");
 

@@ -22,15 +22,21 @@ void linkEntries(const QDir& from, const QDir& to)
 
 } // namespace
 
-AssetFolder::AssetFolder()
+AssetFolder::AssetFolder() : m_assetDirBefore(qgetenv(kAssetDirVariable))
 {
+    // The settings of an app started earlier in this process may still name a folder of this kind, since removed.
+    Settings::reload();
     linkEntries(QDir(Settings::current().assetDir), QDir(m_dir.path()));
     qputenv(kAssetDirVariable, m_dir.path().toUtf8());
 }
 
 AssetFolder::~AssetFolder()
 {
-    qunsetenv(kAssetDirVariable);
+    if (m_assetDirBefore.isEmpty())
+        qunsetenv(kAssetDirVariable);
+    else
+        qputenv(kAssetDirVariable, m_assetDirBefore);
+    Settings::reload();
 }
 
 void AssetFolder::unlinkFolderOf(const QString& file)

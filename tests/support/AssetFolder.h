@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -24,6 +25,7 @@ private:
     /// Turns the link to the file's folder into a folder of links, so that the file can be changed alone.
     void unlinkFolderOf(const QString& file);
 
+    QByteArray m_assetDirBefore;
     QTemporaryDir m_dir;
 };
 
