@@ -51,8 +51,8 @@ void FloorShadow::cast(std::vector<QVector3D> casters, float floorLevel)
     Bounds area;
     for (const QVector3D& caster : casters) {
         const float radius = radiusAt(caster.y());
-        area.add({caster.x() - radius, floorLevel, caster.z() - radius});
-        area.add({caster.x() + radius, floorLevel, caster.z() + radius});
+        area.include({caster.x() - radius, floorLevel, caster.z() - radius});
+        area.include({caster.x() + radius, floorLevel, caster.z() + radius});
     }
 
     std::array<Profile, kResolution> density{};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "geometry/Transform.h"
+#include "platform/stage/model/Transform.h"
 
 namespace zelmora::bake {
 

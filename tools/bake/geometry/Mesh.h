@@ -1,8 +1,8 @@
 #pragma once
 
-#include "geometry/Bounds.h"
 #include "geometry/Colour.h"
-#include "geometry/Transform.h"
+#include "platform/stage/model/Bounds.h"
+#include "platform/stage/model/Transform.h"
 
 #include <QVector2D>
 #include <QVector3D>

@@ -1,6 +1,6 @@
 #include "render/Camera.h"
 
-#include "geometry/Bounds.h"
+#include "platform/stage/model/Bounds.h"
 
 #include <QtMath>
 

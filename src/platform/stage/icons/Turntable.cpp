@@ -35,7 +35,7 @@ Bounds boundsOf(const Vertices& vertices)
 {
     Bounds bounds;
     for (const auto& vertex : vertices)
-        bounds.add(vertex.position);
+        bounds.include(vertex.position);
     return bounds;
 }
 

@@ -7,14 +7,14 @@
 
 namespace zelmora {
 
-/// The upright box round some points.
+/// An axis-aligned box, empty until it includes a point.
 struct Bounds {
     static constexpr float kFar = std::numeric_limits<float>::max();
 
     QVector3D min{kFar, kFar, kFar};
     QVector3D max{-kFar, -kFar, -kFar};
 
-    void add(const QVector3D& point)
+    void include(const QVector3D& point)
     {
         for (int axis = 0; axis < 3; ++axis) {
             min[axis] = std::min(min[axis], point[axis]);

@@ -38,7 +38,7 @@ std::optional<float> distanceToTriangle(const Ray& ray, const QVector3D& a, cons
 void Mesh::measure()
 {
     for (const Vertex& vertex : vertices)
-        bounds.add(vertex.position);
+        bounds.include(vertex.position);
 
     std::set<Cell> sampled;
     const auto sample = [&](const Vertex& vertex, const QVector3D& position) {

@@ -6,7 +6,7 @@
 
 namespace zelmora {
 
-/// Scales, then rotates, then translates.
+/// Scales, then turns, then moves, as a glTF node does.
 struct Transform {
     QVector3D translation;
     QQuaternion rotation;
@@ -23,11 +23,21 @@ struct Transform {
 
     QVector3D map(const QVector3D& point) const { return translation + rotation.rotatedVector(scale * point); }
 
-    /// Exact unless this scales unevenly and the child is turned, which would take a shear.
+    /// The point that `map` takes to `point`.
+    QVector3D unmap(const QVector3D& point) const
+    {
+        return rotation.conjugated().rotatedVector(point - translation) / scale;
+    }
+
+    /// `child` placed in this frame. Exact unless this scales unevenly and the child is turned, which would take a
+    /// shear.
     Transform operator*(const Transform& child) const
     {
         return {map(child.translation), rotation * child.rotation, scale * child.scale};
     }
+
+    /// Exact unless this scales unevenly.
+    Transform inverted() const { return {unmap({}), rotation.conjugated(), QVector3D(1, 1, 1) / scale}; }
 };
 
 inline QVector3D mixed(const QVector3D& from, const QVector3D& to, float share)

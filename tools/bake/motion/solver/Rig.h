@@ -1,8 +1,8 @@
 #pragma once
 
 #include "figure/Figure.h"
-#include "geometry/Transform.h"
 #include "motion/format/Key.h"
+#include "platform/stage/model/Transform.h"
 
 namespace zelmora::bake {
 
