@@ -1,6 +1,6 @@
 #include "BareStage.h"
 
-#include "catalogue/ExerciseManager.h"
+#include "catalogue/exercises/ExerciseManager.h"
 #include "explore/camera/CameraRig.h"
 #include "platform/stage/Stage.h"
 

@@ -5,7 +5,7 @@
 #include "app/FitnessApplication.h"
 #include "app/home/MainPanel.h"
 #include "app/navigation/ListViewManager.h"
-#include "catalogue/ExerciseManager.h"
+#include "catalogue/exercises/ExerciseManager.h"
 #include "explore/human/AnimationManager.h"
 #include "explore/lists/columns/ExerciseRightListView.h"
 #include "explore/muscles/MuscleListView.h"

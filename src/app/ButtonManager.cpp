@@ -4,7 +4,7 @@
 #include "app/GameObjectManager.h"
 #include "app/dialogs/LoadingSpinner.h"
 #include "app/dialogs/Toast.h"
-#include "catalogue/ExerciseManager.h"
+#include "catalogue/exercises/ExerciseManager.h"
 #include "platform/Language.h"
 #include "platform/Log.h"
 #include "platform/loop/FrameLoop.h"

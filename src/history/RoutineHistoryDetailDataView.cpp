@@ -2,7 +2,7 @@
 
 #include "app/FitnessApplication.h"
 #include "app/GameObjectManager.h"
-#include "catalogue/BodyPartTable.h"
+#include "catalogue/bodyparts/BodyPartTable.h"
 #include "history/RoutineHistoryExerciseDetailDataView.h"
 #include "history/RoutineTimeSpentView.h"
 #include "platform/Language.h"

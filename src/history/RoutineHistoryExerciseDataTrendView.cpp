@@ -1,6 +1,6 @@
 #include "history/RoutineHistoryExerciseDataTrendView.h"
 
-#include "catalogue/ExerciseManager.h"
+#include "catalogue/exercises/ExerciseManager.h"
 #include "explore/lists/rows/ExerciseIcon.h"
 #include "platform/Language.h"
 

@@ -1,6 +1,6 @@
 #include "history/RoutineHistoryExerciseDetailDataView.h"
 
-#include "catalogue/BodyPartTable.h"
+#include "catalogue/bodyparts/BodyPartTable.h"
 #include "platform/Language.h"
 
 namespace zelmora {

@@ -1,6 +1,6 @@
 #include "history/RoutineTimeSpentView.h"
 
-#include "catalogue/BodyPartTable.h"
+#include "catalogue/bodyparts/BodyPartTable.h"
 #include "history/Trends.h"
 #include "platform/Language.h"
 #include "training/records/WorkoutRoutineModel.h"

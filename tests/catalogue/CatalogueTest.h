@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catalogue/ExerciseManager.h"
-#include "catalogue/MuscleTable.h"
+#include "catalogue/exercises/ExerciseManager.h"
+#include "catalogue/muscles/MuscleTable.h"
 #include "support/AppTest.h"
 #include "support/SampleExercises.h"
 

@@ -1,6 +1,6 @@
 #include "catalogue/CatalogueTest.h"
 
-#include "catalogue/BodyPartTable.h"
+#include "catalogue/bodyparts/BodyPartTable.h"
 
 namespace zelmora {
 namespace {

@@ -1,6 +1,6 @@
 #include "catalogue/CatalogueTest.h"
 
-#include "catalogue/MuscleData.h"
+#include "catalogue/muscles/MuscleData.h"
 #include "platform/Language.h"
 #include "platform/device/SystemBrowser.h"
 #include "platform/web/WebView.h"

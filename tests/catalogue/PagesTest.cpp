@@ -1,6 +1,6 @@
 #include "catalogue/CatalogueTest.h"
 
-#include "catalogue/MuscleData.h"
+#include "catalogue/muscles/MuscleData.h"
 
 #include <QRegularExpression>
 

@@ -1,8 +1,8 @@
 #include "catalogue/CatalogueTest.h"
 
-#include "catalogue/BodyPartTable.h"
-#include "catalogue/GymEquipments.h"
-#include "catalogue/MuscleData.h"
+#include "catalogue/bodyparts/BodyPartTable.h"
+#include "catalogue/equipment/GymEquipments.h"
+#include "catalogue/muscles/MuscleData.h"
 
 namespace zelmora {
 namespace {

@@ -1,5 +1,5 @@
-#include "catalogue/BodyPartTable.h"
-#include "catalogue/ExerciseManager.h"
+#include "catalogue/bodyparts/BodyPartTable.h"
+#include "catalogue/exercises/ExerciseManager.h"
 #include "platform/Language.h"
 #include "platform/process/Services.h"
 #include "platform/web/WebView.h"

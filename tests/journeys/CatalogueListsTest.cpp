@@ -1,8 +1,8 @@
 #include "support/BrowsingTest.h"
 
 #include "app/GlobalDataManager.h"
-#include "catalogue/GymEquipments.h"
-#include "catalogue/MuscleTable.h"
+#include "catalogue/equipment/GymEquipments.h"
+#include "catalogue/muscles/MuscleTable.h"
 #include "explore/lists/columns/BodyPartLeftListView.h"
 #include "explore/lists/columns/ExerciseRightListView.h"
 #include "explore/lists/rows/ExerciseIcon.h"

@@ -1,7 +1,7 @@
 #include "support/BrowsingTest.h"
 
 #include "app/speech/SpeakerManager.h"
-#include "catalogue/MuscleTable.h"
+#include "catalogue/muscles/MuscleTable.h"
 #include "explore/panel/ExercisePanel.h"
 #include "platform/process/Services.h"
 

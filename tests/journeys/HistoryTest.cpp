@@ -1,4 +1,4 @@
-#include "catalogue/BodyPartTable.h"
+#include "catalogue/bodyparts/BodyPartTable.h"
 #include "history/RoutineHistoryExerciseDataTrendView.h"
 #include "history/RoutineTimeSpentView.h"
 #include "platform/Clock.h"

@@ -1,6 +1,6 @@
 #include "app/home/MainPanel.h"
 #include "app/speech/SpeakerManager.h"
-#include "catalogue/ExerciseManager.h"
+#include "catalogue/exercises/ExerciseManager.h"
 #include "explore/human/AnimationManager.h"
 #include "support/WorkoutJourney.h"
 #include "training/player/WorkoutPlansView.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/navigation/ListViewManager.h"
-#include "catalogue/BodyPartTable.h"
-#include "catalogue/ExerciseManager.h"
+#include "catalogue/bodyparts/BodyPartTable.h"
+#include "catalogue/exercises/ExerciseManager.h"
 #include "explore/human/AnimationManager.h"
 #include "platform/Language.h"
 #include "support/AppTest.h"

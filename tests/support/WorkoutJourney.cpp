@@ -1,7 +1,7 @@
 #include "support/WorkoutJourney.h"
 
 #include "app/home/MainPanel.h"
-#include "catalogue/ExerciseManager.h"
+#include "catalogue/exercises/ExerciseManager.h"
 #include "platform/Failure.h"
 #include "training/database/TrainingDatabase.h"
 #include "training/records/WorkoutPlan.h"

@@ -1,6 +1,6 @@
 #include "CatalogueJson.h"
 
-#include "catalogue/ExerciseManager.h"
+#include "catalogue/exercises/ExerciseManager.h"
 
 #include <QJsonObject>
 

@@ -3,7 +3,7 @@
 #include "account/AccountView.h"
 #include "app/GameObjectManager.h"
 #include "app/server/Server.h"
-#include "catalogue/ExerciseManager.h"
+#include "catalogue/exercises/ExerciseManager.h"
 #include "platform/Language.h"
 #include "platform/Log.h"
 #include "platform/process/Services.h"

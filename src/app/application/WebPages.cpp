@@ -1,7 +1,7 @@
 #include "app/FitnessApplication.h"
 
 #include "app/ButtonManager.h"
-#include "catalogue/ExerciseManager.h"
+#include "catalogue/exercises/ExerciseManager.h"
 #include "explore/camera/CameraMovement.h"
 #include "explore/muscles/Musculo.h"
 #include "platform/Log.h"

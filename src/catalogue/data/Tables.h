@@ -1,11 +1,11 @@
 #pragma once
 
-#include "catalogue/BodyPart.h"
-#include "catalogue/Equipment.h"
-#include "catalogue/Exercise.h"
-#include "catalogue/Muscle.h"
-#include "catalogue/MuscleData.h"
+#include "catalogue/bodyparts/BodyPart.h"
 #include "catalogue/data/texts/ExerciseTexts.h"
+#include "catalogue/equipment/Equipment.h"
+#include "catalogue/exercises/Exercise.h"
+#include "catalogue/muscles/Muscle.h"
+#include "catalogue/muscles/MuscleData.h"
 
 #include <QVector3D>
 

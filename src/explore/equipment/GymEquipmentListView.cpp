@@ -2,7 +2,7 @@
 
 #include "app/GameObjectManager.h"
 #include "app/navigation/ListViewManager.h"
-#include "catalogue/GymEquipments.h"
+#include "catalogue/equipment/GymEquipments.h"
 #include "explore/camera/CameraMovement.h"
 #include "explore/lists/ExerciseListView.h"
 #include "platform/stage/Figure.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/lists/ModelRowViewsHolder.h"
-#include "catalogue/Equipment.h"
+#include "catalogue/equipment/Equipment.h"
 #include "platform/ui/PageView.h"
 #include "platform/ui/controls/RecyclingList.h"
 

@@ -3,7 +3,7 @@
 #include "app/FitnessApplication.h"
 #include "app/GameObjectManager.h"
 #include "app/GlobalDataManager.h"
-#include "catalogue/ExerciseManager.h"
+#include "catalogue/exercises/ExerciseManager.h"
 #include "explore/camera/CameraMovement.h"
 #include "explore/muscles/Musculo.h"
 #include "explore/panel/ExercisePanel.h"

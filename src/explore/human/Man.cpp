@@ -2,7 +2,7 @@
 
 #include "app/FitnessApplication.h"
 #include "app/GameObjectManager.h"
-#include "catalogue/ExerciseManager.h"
+#include "catalogue/exercises/ExerciseManager.h"
 #include "explore/camera/CameraMovement.h"
 #include "explore/human/AnimationManager.h"
 #include "explore/panel/ExercisePanel.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/BodyPartTable.h"
+#include "catalogue/bodyparts/BodyPartTable.h"
 #include "platform/loop/Component.h"
 
 namespace zelmora {

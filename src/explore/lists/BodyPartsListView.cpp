@@ -3,7 +3,7 @@
 #include "app/FitnessApplication.h"
 #include "app/GlobalDataManager.h"
 #include "app/navigation/ListViewManager.h"
-#include "catalogue/BodyPartTable.h"
+#include "catalogue/bodyparts/BodyPartTable.h"
 #include "platform/Language.h"
 #include "training/routines/BodyPartsWorkoutPlansView.h"
 

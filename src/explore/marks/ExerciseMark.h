@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/User.h"
-#include "catalogue/ExerciseManager.h"
+#include "catalogue/exercises/ExerciseManager.h"
 
 #include <QColor>
 

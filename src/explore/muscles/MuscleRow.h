@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/lists/ModelRowViewsHolder.h"
-#include "catalogue/Muscle.h"
+#include "catalogue/muscles/Muscle.h"
 
 namespace zelmora {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/MuscleTable.h"
+#include "catalogue/muscles/MuscleTable.h"
 #include "platform/ui/View.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/Group.h"

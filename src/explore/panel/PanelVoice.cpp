@@ -3,7 +3,7 @@
 #include "app/ButtonManager.h"
 #include "app/FitnessApplication.h"
 #include "app/speech/SpeakerManager.h"
-#include "catalogue/ExerciseManager.h"
+#include "catalogue/exercises/ExerciseManager.h"
 #include "explore/human/AnimationManager.h"
 
 namespace zelmora {

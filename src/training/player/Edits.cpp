@@ -5,7 +5,7 @@
 #include "app/GameObjectManager.h"
 #include "app/dialogs/InputFieldChangeModalView.h"
 #include "app/navigation/ListViewManager.h"
-#include "catalogue/Exercise.h"
+#include "catalogue/exercises/Exercise.h"
 #include "platform/Language.h"
 #include "platform/process/Services.h"
 #include "training/player/list/RoutineExerciseListView.h"

@@ -2,7 +2,7 @@
 
 #include "app/ButtonManager.h"
 #include "app/FitnessApplication.h"
-#include "catalogue/ExerciseManager.h"
+#include "catalogue/exercises/ExerciseManager.h"
 #include "platform/Language.h"
 #include "platform/process/Services.h"
 #include "training/player/rules/WorkoutTexts.h"

@@ -1,6 +1,6 @@
 #include "training/programs/ProgramTraining.h"
 
-#include "catalogue/ExerciseManager.h"
+#include "catalogue/exercises/ExerciseManager.h"
 
 namespace zelmora {
 

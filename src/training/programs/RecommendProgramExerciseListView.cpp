@@ -2,8 +2,8 @@
 
 #include "app/FitnessApplication.h"
 #include "app/GlobalDataManager.h"
-#include "catalogue/BodyPartTable.h"
-#include "catalogue/ExerciseManager.h"
+#include "catalogue/bodyparts/BodyPartTable.h"
+#include "catalogue/exercises/ExerciseManager.h"
 #include "explore/lists/rows/ExerciseIcon.h"
 #include "platform/Language.h"
 

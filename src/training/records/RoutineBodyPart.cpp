@@ -1,6 +1,6 @@
 #include "training/records/RoutineBodyPart.h"
 
-#include "catalogue/BodyPartTable.h"
+#include "catalogue/bodyparts/BodyPartTable.h"
 #include "training/records/TrainingTime.h"
 #include "training/records/WorkoutRoutineModel.h"
 

@@ -1,6 +1,6 @@
 #include "training/records/WorkoutRoutineModel.h"
 
-#include "catalogue/ExerciseManager.h"
+#include "catalogue/exercises/ExerciseManager.h"
 #include "platform/Log.h"
 
 #include <QMap>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/Exercise.h"
+#include "catalogue/exercises/Exercise.h"
 #include "platform/Language.h"
 
 namespace zelmora {

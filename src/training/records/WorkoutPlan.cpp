@@ -1,6 +1,6 @@
 #include "training/records/WorkoutPlan.h"
 
-#include "catalogue/BodyPartTable.h"
+#include "catalogue/bodyparts/BodyPartTable.h"
 
 namespace zelmora {
 

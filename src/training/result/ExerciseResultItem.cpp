@@ -1,6 +1,6 @@
 #include "training/result/ExerciseResultItem.h"
 
-#include "catalogue/ExerciseManager.h"
+#include "catalogue/exercises/ExerciseManager.h"
 #include "platform/Language.h"
 #include "platform/Log.h"
 

@@ -1,6 +1,6 @@
 #include "training/result/RoutineDoneExerciseDetailDataListView.h"
 
-#include "catalogue/ExerciseManager.h"
+#include "catalogue/exercises/ExerciseManager.h"
 #include "explore/lists/rows/ExerciseIcon.h"
 #include "history/RoutineHistoryExerciseDataTrendView.h"
 

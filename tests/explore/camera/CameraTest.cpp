@@ -1,4 +1,4 @@
-#include "catalogue/ExerciseManager.h"
+#include "catalogue/exercises/ExerciseManager.h"
 #include "explore/camera/CameraMovement.h"
 #include "explore/human/AnimationManager.h"
 #include "platform/stage/Stage.h"

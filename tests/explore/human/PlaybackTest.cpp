@@ -1,6 +1,6 @@
 #include "app/GlobalDataManager.h"
-#include "catalogue/BodyPartTable.h"
-#include "catalogue/ExerciseManager.h"
+#include "catalogue/bodyparts/BodyPartTable.h"
+#include "catalogue/exercises/ExerciseManager.h"
 #include "explore/human/AnimationManager.h"
 #include "explore/panel/ExercisePanel.h"
 #include "platform/Clock.h"

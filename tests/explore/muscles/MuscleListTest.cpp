@@ -1,4 +1,4 @@
-#include "catalogue/MuscleTable.h"
+#include "catalogue/muscles/MuscleTable.h"
 #include "explore/muscles/Musculo.h"
 #include "platform/Language.h"
 #include "support/AppTest.h"

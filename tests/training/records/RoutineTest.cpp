@@ -1,4 +1,4 @@
-#include "catalogue/ExerciseManager.h"
+#include "catalogue/exercises/ExerciseManager.h"
 #include "training/TrainingDataTest.h"
 #include "training/records/DateTimeExtensions.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/Muscle.h"
+#include "catalogue/muscles/Muscle.h"
 #include "source/SourceLine.h"
 
 #include <QStringList>

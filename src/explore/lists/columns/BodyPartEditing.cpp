@@ -4,7 +4,7 @@
 #include "app/FitnessApplication.h"
 #include "app/dialogs/ModalWindows.h"
 #include "app/navigation/ListViewManager.h"
-#include "catalogue/BodyPartTable.h"
+#include "catalogue/bodyparts/BodyPartTable.h"
 #include "explore/lists/columns/ExerciseRightListView.h"
 #include "platform/Language.h"
 #include "training/routines/RoutineDetailView.h"

@@ -2,7 +2,7 @@
 
 #include "app/FitnessApplication.h"
 #include "app/navigation/ListViewManager.h"
-#include "catalogue/BodyPartTable.h"
+#include "catalogue/bodyparts/BodyPartTable.h"
 #include "explore/camera/CameraMovement.h"
 #include "explore/lists/columns/ExerciseRightListView.h"
 #include "platform/Language.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/Exercise.h"
+#include "catalogue/exercises/Exercise.h"
 #include "explore/lists/columns/BodyPartListLeftViewHolder.h"
 #include "platform/ui/controls/RecyclingList.h"
 #include "training/records/RoutineBodyPart.h"

@@ -3,7 +3,7 @@
 #include "app/ButtonManager.h"
 #include "app/FitnessApplication.h"
 #include "app/navigation/ListViewManager.h"
-#include "catalogue/ExerciseManager.h"
+#include "catalogue/exercises/ExerciseManager.h"
 #include "explore/lists/columns/BodyPartLeftListView.h"
 #include "platform/Language.h"
 #include "training/routines/RoutineDetailView.h"

@@ -3,7 +3,7 @@
 #include "app/GameObjectManager.h"
 #include "app/home/MainPanel.h"
 #include "app/navigation/ListViewManager.h"
-#include "catalogue/ExerciseManager.h"
+#include "catalogue/exercises/ExerciseManager.h"
 #include "explore/camera/CameraMovement.h"
 #include "explore/human/AnimationManager.h"
 #include "explore/lists/columns/BodyPartLeftListView.h"

@@ -1,7 +1,7 @@
 #include "explore/lists/rows/ExerciseIcon.h"
 
 #include "app/GlobalDataManager.h"
-#include "catalogue/ExerciseManager.h"
+#include "catalogue/exercises/ExerciseManager.h"
 #include "platform/ui/controls/Picture.h"
 
 namespace zelmora {

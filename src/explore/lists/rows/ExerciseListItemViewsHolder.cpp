@@ -1,6 +1,6 @@
 #include "explore/lists/rows/ExerciseListItemViewsHolder.h"
 
-#include "catalogue/ExerciseManager.h"
+#include "catalogue/exercises/ExerciseManager.h"
 #include "explore/lists/rows/ExerciseIcon.h"
 #include "explore/marks/ExerciseMark.h"
 #include "platform/Language.h"

@@ -3,7 +3,7 @@
 #include "app/FitnessApplication.h"
 #include "app/GameObjectManager.h"
 #include "app/navigation/ListViewManager.h"
-#include "catalogue/ExerciseManager.h"
+#include "catalogue/exercises/ExerciseManager.h"
 #include "explore/camera/CameraMovement.h"
 #include "explore/lists/rows/ExerciseIcon.h"
 #include "platform/Language.h"

@@ -1,7 +1,7 @@
 #include "training/player/rules/ResumeState.h"
 
-#include "catalogue/BodyPartTable.h"
-#include "catalogue/ExerciseManager.h"
+#include "catalogue/bodyparts/BodyPartTable.h"
+#include "catalogue/exercises/ExerciseManager.h"
 #include "platform/Clock.h"
 #include "platform/Failure.h"
 #include "platform/Log.h"

@@ -1,6 +1,6 @@
 #include "training/player/rules/Workout.h"
 
-#include "catalogue/Exercise.h"
+#include "catalogue/exercises/Exercise.h"
 #include "platform/Clock.h"
 #include "platform/Failure.h"
 #include "platform/Log.h"

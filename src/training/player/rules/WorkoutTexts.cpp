@@ -1,7 +1,7 @@
 #include "training/player/rules/WorkoutTexts.h"
 
 #include "app/FitnessApplication.h"
-#include "catalogue/ExerciseManager.h"
+#include "catalogue/exercises/ExerciseManager.h"
 #include "platform/Language.h"
 #include "platform/Log.h"
 

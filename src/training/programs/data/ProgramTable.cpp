@@ -1,6 +1,6 @@
 #include "training/programs/data/ProgramTable.h"
 
-#include "catalogue/Exercise.h"
+#include "catalogue/exercises/Exercise.h"
 
 namespace zelmora {
 namespace {

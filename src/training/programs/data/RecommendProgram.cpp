@@ -1,9 +1,9 @@
 #include "training/programs/data/RecommendProgram.h"
 
-#include "catalogue/BodyPartTable.h"
-#include "catalogue/ExerciseManager.h"
-#include "catalogue/GymEquipments.h"
-#include "catalogue/Pages.h"
+#include "catalogue/bodyparts/BodyPartTable.h"
+#include "catalogue/equipment/GymEquipments.h"
+#include "catalogue/exercises/ExerciseManager.h"
+#include "catalogue/pages/Pages.h"
 #include "platform/Language.h"
 #include "training/records/TrainingTime.h"
 

@@ -1,8 +1,8 @@
-#include "catalogue/ExerciseManager.h"
+#include "catalogue/exercises/ExerciseManager.h"
 
-#include "catalogue/BodyPartTable.h"
-#include "catalogue/MuscleTable.h"
 #include "catalogue/Search.h"
+#include "catalogue/bodyparts/BodyPartTable.h"
+#include "catalogue/muscles/MuscleTable.h"
 #include "platform/Failure.h"
 
 #include <QRandomGenerator>

@@ -1,4 +1,4 @@
-#include "catalogue/BodyPartTable.h"
+#include "catalogue/bodyparts/BodyPartTable.h"
 
 #include "catalogue/data/Tables.h"
 #include "platform/Language.h"

@@ -1,4 +1,4 @@
-#include "catalogue/GymEquipments.h"
+#include "catalogue/equipment/GymEquipments.h"
 
 #include "catalogue/data/Tables.h"
 #include "platform/Language.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "catalogue/Exercise.h"
 #include "catalogue/KeyedTable.h"
 #include "catalogue/data/texts/ExerciseTexts.h"
+#include "catalogue/exercises/Exercise.h"
 
 #include <vector>
 

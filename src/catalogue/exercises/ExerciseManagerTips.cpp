@@ -1,7 +1,7 @@
-#include "catalogue/ExerciseManager.h"
+#include "catalogue/exercises/ExerciseManager.h"
 
-#include "catalogue/MuscleTable.h"
-#include "catalogue/Pages.h"
+#include "catalogue/muscles/MuscleTable.h"
+#include "catalogue/pages/Pages.h"
 #include "platform/Language.h"
 #include "platform/Log.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catalogue/Exercise.h"
-#include "catalogue/ExerciseIndex.h"
+#include "catalogue/exercises/Exercise.h"
+#include "catalogue/exercises/ExerciseIndex.h"
 
 #include <functional>
 #include <map>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "catalogue/KeyedTable.h"
-#include "catalogue/Muscle.h"
+#include "catalogue/muscles/Muscle.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
-#include "catalogue/MuscleData.h"
+#include "catalogue/muscles/MuscleData.h"
 
-#include "catalogue/Pages.h"
 #include "catalogue/data/Tables.h"
+#include "catalogue/pages/Pages.h"
 #include "platform/Language.h"
 
 namespace zelmora {

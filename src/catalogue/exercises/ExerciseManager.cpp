@@ -1,9 +1,9 @@
-#include "catalogue/ExerciseManager.h"
+#include "catalogue/exercises/ExerciseManager.h"
 
 #include "app/FitnessApplication.h"
-#include "catalogue/BodyPartTable.h"
-#include "catalogue/MuscleTable.h"
+#include "catalogue/bodyparts/BodyPartTable.h"
 #include "catalogue/data/Tables.h"
+#include "catalogue/muscles/MuscleTable.h"
 #include "platform/Language.h"
 #include "platform/Log.h"
 

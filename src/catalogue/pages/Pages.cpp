@@ -1,4 +1,4 @@
-#include "catalogue/Pages.h"
+#include "catalogue/pages/Pages.h"
 
 #include "app/FitnessApplication.h"
 #include "platform/Language.h"

@@ -1,6 +1,6 @@
-#include "catalogue/Exercise.h"
+#include "catalogue/exercises/Exercise.h"
 
-#include "catalogue/BodyPartTable.h"
+#include "catalogue/bodyparts/BodyPartTable.h"
 #include "platform/Language.h"
 
 namespace zelmora {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catalogue/Equipment.h"
 #include "catalogue/KeyedTable.h"
+#include "catalogue/equipment/Equipment.h"
 
 namespace zelmora {
 

@@ -1,4 +1,4 @@
-#include "catalogue/ExerciseManager.h"
+#include "catalogue/exercises/ExerciseManager.h"
 
 #include "app/FitnessApplication.h"
 #include "app/server/Server.h"

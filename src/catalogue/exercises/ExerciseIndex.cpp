@@ -1,4 +1,4 @@
-#include "catalogue/ExerciseIndex.h"
+#include "catalogue/exercises/ExerciseIndex.h"
 
 #include "platform/Log.h"
 

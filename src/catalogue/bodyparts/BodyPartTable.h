@@ -1,8 +1,8 @@
 #pragma once
 
-#include "catalogue/BodyPart.h"
-#include "catalogue/Exercise.h"
 #include "catalogue/KeyedTable.h"
+#include "catalogue/bodyparts/BodyPart.h"
+#include "catalogue/exercises/Exercise.h"
 
 #include <map>
 

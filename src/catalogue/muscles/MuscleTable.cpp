@@ -1,9 +1,9 @@
-#include "catalogue/MuscleTable.h"
+#include "catalogue/muscles/MuscleTable.h"
 
-#include "catalogue/MuscleData.h"
-#include "catalogue/Pages.h"
 #include "catalogue/Search.h"
 #include "catalogue/data/Tables.h"
+#include "catalogue/muscles/MuscleData.h"
+#include "catalogue/pages/Pages.h"
 #include "platform/Language.h"
 #include "platform/Log.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "catalogue/KeyedTable.h"
-#include "catalogue/Muscle.h"
 #include "catalogue/data/MuscleGroups.h"
+#include "catalogue/muscles/Muscle.h"
 
 #include <QVector3D>
 
