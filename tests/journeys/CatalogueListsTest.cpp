@@ -154,6 +154,23 @@ TEST_P(CatalogueLists, TheSearchPageShowsOnlyTheLatestResults)
     EXPECT_EQ(playing(), kInclineCurl);
 }
 
+TEST_P(CatalogueLists, ATextLongerThanTheSearchFieldScrollsClearOfTheMagnifier)
+{
+    constexpr double kMagnifierStrip = 100; // canvas units at the field's left, short of where the text starts
+    start();
+    app().tap("exerciseButtonNew");
+    const auto magnifier = [this] {
+        const QImage field = pictureOf("searchInputField");
+        return field.copy(0, 0,
+                          qRound(kMagnifierStrip * field.width() / app().findByName("searchInputField")->rect.width()),
+                          field.height());
+    };
+    const QImage empty = magnifier();
+
+    search(nameOf(4927834).repeated(3));
+    EXPECT_EQ(magnifier(), empty) << "no letter runs under the magnifier";
+}
+
 TEST_P(CatalogueLists, AMuscleResultOpensTheExplorerOnThatMuscle)
 {
     start();

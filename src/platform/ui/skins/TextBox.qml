@@ -23,6 +23,11 @@ Rectangle {
     onWantsKeyboardChanged: input.followKeyboardWish()
     Component.onCompleted: input.followKeyboardWish()
 
+    // A tap in the margins, on the magnifier say, still gives the field the keyboard.
+    MouseArea {
+        anchors.fill: parent
+        onPressed: input.forceActiveFocus()
+    }
     TextInput {
         id: input
 
@@ -33,10 +38,14 @@ Rectangle {
                 focus = false
         }
 
-        // Many lines scroll inside the margins, so that none runs into the box's rounded edge.
-        anchors { fill: parent; topMargin: box.multiline ? Theme.gap : 0; bottomMargin: anchors.topMargin }
-        leftPadding: box.leftPadding
-        rightPadding: box.rightPadding
+        // The text scrolls inside the margins, so that none of it runs under an icon or into the rounded edge.
+        anchors {
+            fill: parent
+            leftMargin: box.leftPadding
+            rightMargin: box.rightPadding
+            topMargin: box.multiline ? Theme.gap : 0
+            bottomMargin: anchors.topMargin
+        }
         clip: text !== ""
         text: box.control ? box.control.text : ""
         maximumLength: box.control ? box.control.characterLimit : 0
