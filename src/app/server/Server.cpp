@@ -46,9 +46,10 @@ bool succeeded(const HttpResult& result, UrlInLog urlInLog)
     if (result.succeeded())
         return true;
 
-    const QString url = urlInLog == UrlInLog::Yes ? concatenated(", url: ", result.url) : QString();
-    const QString unansweredUrl =
-        urlInLog == UrlInLog::WhenUnanswered ? concatenated(", url: ", result.url) : QString();
+    const QString address = concatenated(", url: ", result.url);
+    const QString url = urlInLog == UrlInLog::Yes || urlInLog == UrlInLog::Always ? address : QString();
+    const QString unansweredUrl = urlInLog == UrlInLog::WhenUnanswered ? address : QString();
+    const QString timedOutUrl = urlInLog == UrlInLog::Always ? address : QString();
     switch (result.state) {
     case HttpResult::State::Finished:
         logWarning("Request finished Successfully, but the server sent an error. Status Code: ", result.status, "-",
@@ -62,7 +63,7 @@ bool succeeded(const HttpResult& result, UrlInLog urlInLog)
         logWarning("Request Aborted!", url, unansweredUrl);
         break;
     case HttpResult::State::ConnectionTimedOut:
-        logError("Connection Timed Out!", unansweredUrl);
+        logError("Connection Timed Out!", unansweredUrl, timedOutUrl);
         break;
     case HttpResult::State::TimedOut:
         logError("Processing the request Timed Out!", url, unansweredUrl);

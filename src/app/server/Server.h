@@ -18,8 +18,9 @@ void report(const QString& action, const JsonFields& body);
 /// Logs the address, the request's body if it had one, and the answer. Not for exchanges that hold a credential.
 void logExchange(const HttpResult& result);
 
-/// Whether the log line of a failure ends with the address. `WhenUnanswered` adds it to all but an error status.
-enum class UrlInLog { No, Yes, WhenUnanswered };
+/// Whether the log line of a failure ends with the address. `Yes` leaves it off a connection that timed out,
+/// `WhenUnanswered` off an error status, and `Always` off none.
+enum class UrlInLog { No, Yes, WhenUnanswered, Always };
 
 /// Whether the request finished with a success status. Any other end is logged.
 bool succeeded(const HttpResult& result, UrlInLog urlInLog = UrlInLog::No);

@@ -31,8 +31,12 @@ public:
 
     explicit LocalNotifications(QObject* parent = nullptr);
 
-    /// The desktop has nobody to ask, so this only notes the request.
-    void requestPermission() { m_isPermissionRequested = true; }
+    /// The desktop has nobody to ask, so this only notes the request, and the answer is always yes.
+    QString requestPermission()
+    {
+        m_isPermissionRequested = true;
+        return QStringLiteral("Authorized");
+    }
     bool isPermissionRequested() const { return m_isPermissionRequested; }
 
     /// The completion runs later, on the main thread.

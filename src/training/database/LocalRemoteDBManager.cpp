@@ -34,7 +34,7 @@ JsonFields uploadBody(const WorkoutRoutineModel& routine)
 
 void onUploaded(WorkoutRoutineModel& routine, const HttpResult& result)
 {
-    if (!server::succeeded(result, server::UrlInLog::Yes))
+    if (!server::succeeded(result, server::UrlInLog::Always))
         return;
     logInfo(result.url, ", request: ", result.requestBody, ", Finished!, response: ", result.body,
             ", workoutRoutineModel.remoteID: ", routine.remoteID);

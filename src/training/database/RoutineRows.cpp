@@ -73,9 +73,13 @@ int insertDay(SqlDatabase& database, const RoutineBodyPart& day)
         {day.routineID, day.index, day.bodyParts.join(u','), TrainingDatabase::timestamp()});
 }
 
-bool update(const QString& statement, const QVariantList& values)
+/// The number of rows changed, or nothing when the statement failed.
+std::optional<int> update(const QString& statement, const QVariantList& values)
 {
-    return TrainingDatabase::write([&](SqlDatabase& database) { database.run(statement, values); });
+    int changed = 0;
+    if (!TrainingDatabase::write([&](SqlDatabase& database) { changed = database.run(statement, values); }))
+        return std::nullopt;
+    return changed;
 }
 
 } // namespace
@@ -107,22 +111,22 @@ bool WorkoutRoutineModel::SaveDataToLocalDB()
 
 bool WorkoutRoutineModel::DelRoutine() const
 {
-    return update("UPDATE WorkoutRoutine SET placeholder1 = 1 WHERE ID = ?", {ID});
+    return update("UPDATE WorkoutRoutine SET placeholder1 = 1 WHERE ID = ?", {ID}).has_value();
 }
 
 bool WorkoutRoutineModel::UpdateRoutineRestingTimeInLocalDB(int newRestingTime) const
 {
-    return update("UPDATE WorkoutRoutine SET placeholder2 = ? WHERE ID = ?", {newRestingTime, ID});
+    return update("UPDATE WorkoutRoutine SET placeholder2 = ? WHERE ID = ?", {newRestingTime, ID}).has_value();
 }
 
 bool WorkoutRoutineModel::SaveRemoteIDToLocalDB() const
 {
     const QString statement = "UPDATE WorkoutRoutine SET remoteID = ? WHERE ID = ?";
     // SQLite's integers are signed; the bits come back the same.
-    const bool saved = update(statement, {qint64(remoteID), ID});
-    if (saved)
-        logInfo("Update Routine remoteID success, updateSql: ", statement);
-    return saved;
+    const std::optional<int> changed = update(statement, {qint64(remoteID), ID});
+    if (changed)
+        logInfo("Update Routine remoteID success, updateSql: ", statement, ", rows changed: ", *changed);
+    return changed.has_value();
 }
 
 } // namespace zelmora

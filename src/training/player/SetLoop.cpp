@@ -23,9 +23,9 @@ void WorkoutPlansView::slideIn()
 
 void WorkoutPlansView::StartDoing(WorkoutPlan workoutPlan, std::vector<WorkoutPlanActionItemModel> itemModelList)
 {
-    services().notifications.requestPermission();
+    const QString permission = services().notifications.requestPermission();
     logInfo("Notification RequestPermission for access finished.");
-    logInfo("Notification access status: Authorized");
+    logInfo("Notification access status: ", permission);
     logInfo("StartDoing WorkoutRoutine ID: ", workoutPlan.routineID,
             ", routineBodyPartIndex: ", workoutPlan.routineBodyPartIndex, ", RestTime: ", workoutPlan.restingTime,
             ", itemModelList Count: ", itemModelList.size());

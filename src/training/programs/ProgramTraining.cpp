@@ -35,7 +35,8 @@ WorkoutRoutineModel routineFrom(const RecommendProgram& program)
                                 .gender = kUnset,
                                 .age = kUnset,
                                 .RecommendProgramID = program.RoutineID,
-                                .title = program.GetName(false)};
+                                .title = program.GetName(false),
+                                .description = QStringLiteral("")};
     for (int day = 1; day <= program.RatePerWeek; ++day)
         routine.routineBodyParts.push_back({.index = day, .bodyParts = program.bodyPartsOfDay(day)});
     for (const RecommendProgramExercise& exercise : program.Exercises) {

@@ -80,6 +80,11 @@ void RoutineExerciseListView::UpdateViewsHolder(Row& row, const Item& item) cons
 
 void RoutineExerciseListView::UpdateWorkoutPlanExerciseListViewsHolder(const Item& itemModel, Row& itemView)
 {
+    // A workout resumed after an update may hold one. Its row is still filled from the item, which has its name.
+    if (!ExerciseManager::exerciseDataList.contains(itemModel.actionID)) {
+        logError("UpdateWorkoutPlanExerciseListViewsHolder Error, exerciseDataList Not Contains actionID: ",
+                 itemModel.actionID, ", title:", itemModel.title, ", bodyPartKey:", itemModel.bodyPartKey);
+    }
     showExerciseIcon(itemView.exerciseImage, itemModel.actionID);
     itemView.titleText->setText(itemModel.title);
     itemView.setsText->setText(workoutText::setsTotal(itemModel));
