@@ -43,7 +43,6 @@ struct Settings {
     static const Settings& current();
     static void reload();
 
-    QString platformName() const { return zelmora::platformName(platform); }
     bool usesLocalServer() const;
     QString dataFile(const QString& name) const { return dataDir + u'/' + name; }
 };

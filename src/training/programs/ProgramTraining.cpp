@@ -36,7 +36,7 @@ WorkoutRoutineModel routineFrom(const RecommendProgram& program)
                                 .age = kUnset,
                                 .RecommendProgramID = program.RoutineID,
                                 .title = program.GetName(false),
-                                .description = QStringLiteral("")};
+                                .description = QStringLiteral("")}; // uploaded as "", not null
     for (int day = 1; day <= program.RatePerWeek; ++day)
         routine.routineBodyParts.push_back({.index = day, .bodyParts = program.bodyPartsOfDay(day)});
     for (const RecommendProgramExercise& exercise : program.Exercises) {

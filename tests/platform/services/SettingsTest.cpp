@@ -11,7 +11,7 @@ using SettingsTest = ServiceTest;
 TEST_F(SettingsTest, NothingSetMeansTheDesktopWithoutAServerOrASecret)
 {
     const Settings settings = Settings::load();
-    EXPECT_EQ(settings.platformName(), "OSXEditor");
+    EXPECT_EQ(platformName(settings.platform), "OSXEditor");
     EXPECT_TRUE(settings.serverUrl.isEmpty() && settings.apiKey.isEmpty() && settings.storePageUrl.isEmpty());
     EXPECT_FALSE(settings.usesLocalServer());
     EXPECT_THAT(complaints, testing::IsEmpty());
