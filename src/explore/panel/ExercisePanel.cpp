@@ -125,6 +125,11 @@ void ExercisePanel::onRevertButton(bool showDocker)
     hideHeader();
 }
 
+bool ExercisePanel::isPanelUp() const
+{
+    return ExercisePanelViews->anchoredPosition().y() > -ExercisePanelViews->size().height();
+}
+
 void ExercisePanel::hideHeader()
 {
     exerciseMusclesScrollListView->setActive(false);

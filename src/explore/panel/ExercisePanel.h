@@ -85,6 +85,8 @@ public:
     void ShowExercisePanelViews(const QString& bodyPartKey, int exerciseID);
     /// Leaves the exercise: the figure goes back to rest and the panel slides away.
     void onRevertButton(bool showDocker);
+    /// Whether the panel's lower part is on the screen, where the dock would cover its buttons.
+    bool isPanelUp() const;
     /// Every playback calls it.
     void StartPlayExercise(int exerciseID);
     void PlayCurrentAnimation();

@@ -136,6 +136,16 @@ TEST_F(MuscleExplorer, TheListAndAnExerciseEachLeadBackWhereTheyCameFrom)
     EXPECT_TRUE(App::animationManager->isAnimating);
     EXPECT_TRUE(sees("NextExerciseButton")) << "the dock came back over the panel";
     EXPECT_FALSE(sees("homeButton"));
+
+    // The selection outlives the panel: once the exercise is left, the way back must not strand the page.
+    app().tap("exerciseMusclesScrollListViewRow");
+    app().tap("muscleExercisesButtonViewText");
+    app().tap("exerciseListRow");
+    app().tap("RevertButton");
+    app().tap("muscleButton");
+    app().tap("BackToExercisePanelButton");
+    EXPECT_EQ(App::PageIndex, kExercisePage);
+    EXPECT_TRUE(sees("homeButton")) << "neither the panel nor the dock is up";
 }
 
 TEST_F(MuscleExplorer, TheSliderBringsTheDeepMusclesIntoReachAndPutsThemBackAtZero)
