@@ -10,6 +10,8 @@
 #include "training/records/WorkoutRoutineModel.h"
 #include "training/records/WorkoutRoutineResult.h"
 
+#include <QtConcurrentRun>
+
 namespace zelmora {
 
 MainPanel::MainPanel(QObject* parent) : PageView(parent)
@@ -25,7 +27,8 @@ MainPanel::MainPanel(QObject* parent) : PageView(parent)
 void MainPanel::Start()
 {
     onDockerHomeClick(false);
-    startTask(InitData());
+    // Years of sets take a while to read, so the database is read on another thread while the home page starts.
+    startTask(InitData(QtConcurrent::run(&WorkoutPlanActionSetResult::readStored)));
     loadPictures();
 
     // Nothing is known of the user's routines until the task has loaded them.
@@ -35,7 +38,7 @@ void MainPanel::Start()
     createProgramButton->setActive(false);
 }
 
-Task MainPanel::InitData()
+Task MainPanel::InitData(QFuture<WorkoutPlanActionSetResult::Stored> storedSets)
 {
     co_await NextFrame{};
     WorkoutRoutineModel::LoadHomeDataFromLocalDB();
@@ -46,7 +49,7 @@ Task MainPanel::InitData()
     co_await NextFrame{};
     WorkoutRoutineResult::LoadWorkoutRoutineResults();
     co_await NextFrame{};
-    WorkoutPlanActionSetResult::LoadDataFromLocalDB();
+    WorkoutPlanActionSetResult::adopt(storedSets.takeResult());
     App::gameObjectManager->workoutPlansView->LoadRoutineStatusData();
 }
 

@@ -5,6 +5,9 @@
 #include "platform/ui/PageView.h"
 #include "platform/ui/controls/Group.h"
 #include "platform/ui/controls/InputField.h"
+#include "training/records/WorkoutPlanActionSetResult.h"
+
+#include <QFuture>
 
 #include <array>
 #include <vector>
@@ -89,7 +92,7 @@ public:
 private:
     void Start() override;
     void Update() override;
-    Task InitData();
+    Task InitData(QFuture<WorkoutPlanActionSetResult::Stored> storedSets);
     void loadPictures();
 
     std::array<ProgramCard*, 3> myProgramObjs() const { return {MyProgram1, MyProgram2, MyProgram3}; }

@@ -55,11 +55,12 @@ void WorkoutRoutineResult::LoadWorkoutRoutineResults()
         });
 }
 
-void WorkoutPlanActionSetResult::LoadDataFromLocalDB()
+Set::Stored Set::readStored()
 {
+    Stored stored;
     // Years of sets repeat a dozen texts, which they share.
     QSet<QString> texts;
-    allWorkoutPlanActionSetResults = loadAll<Set>(
+    stored.sets = loadAll<Set>(
         "SELECT ID, routineResultID, exerciseID, bodyPartKey, setNumber, reps, weight, weightUnit, createTimestamp "
         "FROM ExercisePerSetResult ORDER BY ID DESC",
         [&](const QSqlQuery& row, Set& set) {
@@ -69,11 +70,20 @@ void WorkoutPlanActionSetResult::LoadDataFromLocalDB()
             set.weightUnit = *texts.insert(set.weightUnit);
         });
 
-    didExerciseIDs.clear();
-    for (const Set& set : allWorkoutPlanActionSetResults) {
-        if (!didExerciseIDs.contains(set.exerciseID))
-            didExerciseIDs += set.exerciseID;
+    QSet<int> seen;
+    for (const Set& set : stored.sets) {
+        if (!seen.contains(set.exerciseID)) {
+            seen.insert(set.exerciseID);
+            stored.exerciseIDs += set.exerciseID;
+        }
     }
+    return stored;
+}
+
+void Set::adopt(Stored stored)
+{
+    allWorkoutPlanActionSetResults = std::move(stored.sets);
+    didExerciseIDs = std::move(stored.exerciseIDs);
 }
 
 bool WorkoutRoutineResult::save(WorkoutRoutineResult workout, std::vector<Set> sets)

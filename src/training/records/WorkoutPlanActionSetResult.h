@@ -31,7 +31,16 @@ struct WorkoutPlanActionSetResult {
     /// The exercises among the sets loaded at start-up, each once, the most recently done first.
     static inline QList<int> didExerciseIDs;
 
-    static void LoadDataFromLocalDB();
+    /// What the database holds: every set, newest first, and the exercises among them as `didExerciseIDs` has them.
+    struct Stored {
+        std::vector<WorkoutPlanActionSetResult> sets;
+        QList<int> exerciseIDs;
+    };
+    /// Reads them; it may run on any thread. A database that cannot be read is logged and gives nothing.
+    static Stored readStored();
+    /// Makes them the lists above.
+    static void adopt(Stored stored);
+    static void LoadDataFromLocalDB() { adopt(readStored()); }
     /// Both filter the list in memory, and keep its order.
     static std::vector<WorkoutPlanActionSetResult> GetWorkoutPlanActionSetResultsByRoutineResultID(int routineResultID);
     static std::vector<WorkoutPlanActionSetResult> GetWorkoutPlanActionSetResultsByExerciseID(int exerciseID);
