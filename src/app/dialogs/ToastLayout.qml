@@ -5,9 +5,14 @@ ViewFrame {
     id: root
 
     required property Toast view
+    // Over this much of its way down it is gone, so that it never lingers over the page as it slides.
+    readonly property real fadeDistance: 300
+
+    opacity: Math.max(0, Math.min(1, 1 - view.offset.y / fadeDistance))
 
     Rectangle {
-        anchors.centerIn: parent
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Theme.headerHeight + Theme.gap
         width: message.width + 2 * 48
         height: message.height + 2 * 30
         radius: 48
