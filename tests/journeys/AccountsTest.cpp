@@ -223,6 +223,24 @@ TEST_P(Accounts, TheAgreementGateStandsBeforeWeChatExceptOnIPhone)
     }
 }
 
+TEST_F(AccountsTest, TheToastOnTheSignInPageLeavesItsButtonsClear)
+{
+    liveIn("CN");
+    for (const QSize window : {Scene::kPhoneWindow, QSize(540, 1200)}) {
+        start(window);
+        app().tap("accountButton");
+        app().tap("starButton");
+        const auto toast = app().findByName("toastText");
+        ASSERT_TRUE(toast) << "a page that needs a user opens it with a toast";
+        for (const SeenControl& control : app().screen()) {
+            if (control.isTappable) {
+                EXPECT_FALSE(control.rect.intersects(toast->rect))
+                    << control.name.toStdString() << " in a window " << window.height() << " high";
+            }
+        }
+    }
+}
+
 TEST_F(AccountsTest, AServerThatFailsOrTalksNonsenseSignsNobodyIn)
 {
     for (const Mood mood : {Mood::Failing, Mood::Nonsense, Mood::Empty}) {

@@ -79,6 +79,23 @@ TEST_P(DayEditing, ATapChoosesOrDropsAnExerciseButNeverTheLast)
     EXPECT_THAT(rowsOf(kBack), ElementsAre(other));
 }
 
+TEST_P(DayEditing, EveryAddAndRemoveButtonIsAFullTouchTarget)
+{
+    constexpr double kSmallestTouch = 120;
+    const QRectF column = app().findByName("bodyPartColumn").value().rect;
+    int buttons = 0;
+    for (const SeenControl& control : app().screen()) {
+        // The last row may be cut off by the bottom of the window.
+        if ((control.name != "AddButton" && control.name != "DelButton") || control.rect.bottom() >= column.bottom())
+            continue;
+        ++buttons;
+        EXPECT_TRUE(column.contains(control.rect)) << control.text.toStdString() << " sticks out of its column";
+        EXPECT_GE(control.rect.width(), kSmallestTouch) << control.text.toStdString();
+        EXPECT_GE(control.rect.height(), kSmallestTouch) << control.text.toStdString();
+    }
+    EXPECT_GE(buttons, 8);
+}
+
 TEST_P(DayEditing, AnExerciseFoundOutsideTheDayBringsOnlyItsBodyPart)
 {
     constexpr int kBenchPress = 2567319;

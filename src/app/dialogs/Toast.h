@@ -5,7 +5,8 @@
 
 namespace zelmora {
 
-/// The short message that ButtonManager::showToast() slides up. Its position counts from the canvas's centre.
+/// The short message that ButtonManager::showToast() slides up. Shown, it stands just under the page's header, clear of
+/// the buttons of the sheets and dialogs that rise from the bottom or stand in the middle; away from there it fades.
 class Toast : public View {
     Q_OBJECT
     QML_ELEMENT
@@ -14,7 +15,11 @@ public:
     static constexpr double kShownY = -500;
     static constexpr double kHiddenY = -2000;
 
-    explicit Toast(QObject* parent) : View(parent) { setAnchoredPosition({0, kHiddenY}); }
+    explicit Toast(QObject* parent) : View(parent)
+    {
+        setRestingPosition({0, kShownY});
+        setAnchoredPosition({0, kHiddenY});
+    }
 
     CONTROL(Label, toastText)
 };

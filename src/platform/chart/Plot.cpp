@@ -2,13 +2,13 @@
 
 #include "platform/chart/SmoothCurve.h"
 
+#include <QCategoryAxis>
 #include <QChart>
 #include <QDateTime>
 #include <QDateTimeAxis>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QPainter>
-#include <QValueAxis>
 
 #include <algorithm>
 #include <cmath>
@@ -124,9 +124,14 @@ void Plot::layOut(QChart& chart, QSizeF size)
     chart.setMargins(kMargins);
     chart.layout()->setContentsMargins(0, 0, 0, 0);
 
-    auto* values = makeAxis<QValueAxis>(chart, Qt::AlignLeft, kValueDivisions, kValueFontSize);
+    auto* values = makeAxis<QCategoryAxis>(chart, Qt::AlignLeft, kValueDivisions, kValueFontSize);
     values->setRange(0, m_range.height());
-    values->setLabelFormat("%.0f&nbsp;");
+    values->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    // The origin goes unnamed: its label would stand over the first time's, which is centred under it.
+    for (int division = 1; division <= kValueDivisions; ++division) {
+        const double value = m_range.height() * division / kValueDivisions;
+        values->append(QString::number(value, 'f', 0) + "&nbsp;", value);
+    }
     auto* times = makeAxis<QDateTimeAxis>(chart, Qt::AlignBottom, m_style.timeDivisions, kTimeFontSize);
     times->setRange(QDateTime::fromMSecsSinceEpoch(qRound64(m_range.left() * 1000)),
                     QDateTime::fromMSecsSinceEpoch(qRound64(m_range.right() * 1000)));

@@ -84,55 +84,62 @@ Page {
         label: root.view.reviewTitle
     }
 
-    ParticleBurst {
-        x: root.width / 2
-        y: card.y + trophy.y + trophy.height / 2
-        control: root.view.PuffRays
-        milliseconds: 350
-        paper.autoRotation: true
-        thrower {
-            emitRate: 130
-            lifeSpan: 900
-            size: 30
-            endSize: 8
-            velocity: AngleDirection { angleVariation: 180; magnitude: 520; magnitudeVariation: 140 }
-        }
-    }
-    ParticleBurst {
-        x: card.x + words.x
-        y: card.y + words.y
-        width: words.width
-        height: congratulations.height
-        control: root.view.PuffText
-        milliseconds: 900
-        paper.rotationVariation: 180
-        thrower {
-            emitRate: 70
-            lifeSpan: 800
-            size: 16
-            sizeVariation: 8
-            velocity: AngleDirection { angleVariation: 180; magnitude: 110 }
-        }
-    }
-    Repeater {
-        model: [Theme.accent, Theme.success, Theme.danger, "#3D8BFD", "#FF7EB6"]
+    // The paper is thrown from behind the header and falls out from under it, so the header stays readable.
+    Item {
+        id: celebration
+        anchors { fill: parent; topMargin: header.height }
+        clip: true
 
         ParticleBurst {
-            required property color modelData
-
-            y: -40
-            width: root.width
-            control: root.view.FullscreenConfetti
-            milliseconds: 1300
-            color: modelData
-            paper { rotationVariation: 180; rotationVelocityVariation: 420; entryEffect: ImageParticle.None }
+            x: root.width / 2
+            y: card.y - celebration.y + trophy.y + trophy.height / 2
+            control: root.view.PuffRays
+            milliseconds: 350
+            paper.autoRotation: true
             thrower {
-                emitRate: 32
-                lifeSpan: 3600
+                emitRate: 130
+                lifeSpan: 900
                 size: 30
+                endSize: 8
+                velocity: AngleDirection { angleVariation: 180; magnitude: 520; magnitudeVariation: 140 }
+            }
+        }
+        ParticleBurst {
+            x: card.x + words.x
+            y: card.y - celebration.y + words.y
+            width: words.width
+            height: congratulations.height
+            control: root.view.PuffText
+            milliseconds: 900
+            paper.rotationVariation: 180
+            thrower {
+                emitRate: 70
+                lifeSpan: 800
+                size: 16
                 sizeVariation: 8
-                velocity: PointDirection { xVariation: 140; y: 620; yVariation: 300 }
-                acceleration: PointDirection { y: 230 }
+                velocity: AngleDirection { angleVariation: 180; magnitude: 110 }
+            }
+        }
+        Repeater {
+            model: [Theme.accent, Theme.success, Theme.danger, "#3D8BFD", "#FF7EB6"]
+
+            ParticleBurst {
+                required property color modelData
+
+                y: -40
+                width: root.width
+                control: root.view.FullscreenConfetti
+                milliseconds: 1300
+                color: modelData
+                paper { rotationVariation: 180; rotationVelocityVariation: 420; entryEffect: ImageParticle.None }
+                thrower {
+                    emitRate: 32
+                    lifeSpan: 3600
+                    size: 30
+                    sizeVariation: 8
+                    velocity: PointDirection { xVariation: 140; y: 620; yVariation: 300 }
+                    acceleration: PointDirection { y: 230 }
+                }
             }
         }
     }

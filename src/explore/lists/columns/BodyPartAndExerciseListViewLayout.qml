@@ -21,7 +21,7 @@ Page {
     RowList {
         id: bodyParts
         anchors { left: search.left; top: search.bottom; topMargin: Theme.gap; bottom: parent.bottom }
-        width: root.editing ? 290 : 220
+        width: root.editing ? 320 : 220
         control: root.view.bodyPartLeftListView.bodyPartColumn
         delegate: BodyPartListLeftRow { list: bodyParts.control }
     }

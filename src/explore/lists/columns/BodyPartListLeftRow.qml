@@ -16,7 +16,7 @@ ListRow {
     Column {
         x: 20
         y: (row.height - 12 - height) / 2
-        width: row.width - x - (row.editable ? 84 : x)
+        width: row.width - x - (row.editable ? buttons.width : x)
         spacing: 6
 
         CaptionText {
@@ -46,7 +46,8 @@ ListRow {
         }
     }
     Row {
-        x: row.width - width + 12
+        id: buttons
+        x: row.width - width
         y: (row.height - 12 - height) / 2
 
         IconButton {
