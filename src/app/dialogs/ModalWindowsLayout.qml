@@ -13,7 +13,14 @@ DialogFrame {
 
     DialogTitle { control: root.view.title }
     LabelText {
-        width: root.innerWidth
+        id: content
+
+        // A sentence that needs a few lines gets lines of even length, so that its last word or two never stand alone.
+        readonly property bool isOneParagraph: !/\n|<br/.test(text)
+        readonly property int lines: Math.ceil(implicitWidth / root.innerWidth)
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: isOneParagraph && lines > 1 ? Math.min(root.innerWidth, implicitWidth / lines * 1.1 + 24) : root.innerWidth
         control: root.view.contentText
         ink: root.view.title.active ? Theme.slate : Theme.ink
         wrapMode: Text.Wrap
