@@ -31,6 +31,10 @@ TapArea {
         label: row.label
         ink: row.ink
         size: row.size
+        // A long caption takes a second line before it is cut short.
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
+        lineHeight: 0.95
     }
     LabelText {
         id: valueText
