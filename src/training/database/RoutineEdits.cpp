@@ -12,6 +12,8 @@ namespace {
 
 /// Finds the rows of an entry by identityOf(). The day column of an every-day entry may be empty or 0.
 constexpr auto kSameEntry = "routineID = ? AND bodyPart = ? AND exerciseID = ? AND IFNULL(placeholder1, 0) = ?";
+constexpr auto kInsertEntry = "INSERT INTO RoutineExercise (routineID, bodyPart, exerciseID, sets, reps, weight, "
+                              "placeholder1, createTimestamp) VALUES (?, ?, ?, ?, ?, ?, NULLIF(?, 0), ?)";
 
 QVariantList identityOf(const RoutineBodyPartExercise& entry)
 {
@@ -117,6 +119,7 @@ RoutineEntry WorkoutRoutineModel::AddRoutineExerciseToLocalDB(SqlDatabase& datab
     }
     const RoutineEntry entry = appendEntry(routineIndex, bodyPart, exerciseID);
     AddRoutineExercisesToLocalDB(database, {entry});
+    logInfo("AddRoutineExerciseToLocalDB: ", kInsertEntry, ", ID: ", entry->ID);
     return entry;
 }
 
@@ -150,22 +153,27 @@ bool WorkoutRoutineModel::routineExerciseExistInLocalDB(SqlDatabase& database, c
 void WorkoutRoutineModel::AddRoutineExercisesToLocalDB(SqlDatabase& database, const RoutineEntries& entries)
 {
     for (const RoutineEntry& entry : entries) {
-        entry->ID = database.insert(
-            "INSERT INTO RoutineExercise (routineID, bodyPart, exerciseID, sets, reps, weight, placeholder1, "
-            "createTimestamp) VALUES (?, ?, ?, ?, ?, ?, NULLIF(?, 0), ?)",
-            {entry->routineID, entry->bodyPart, entry->exerciseID, entry->sets, entry->reps, entry->weight,
-             entry->routineIndex, TrainingDatabase::timestamp()});
+        entry->ID = database.insert(kInsertEntry,
+                                    {entry->routineID, entry->bodyPart, entry->exerciseID, entry->sets, entry->reps,
+                                     entry->weight, entry->routineIndex, TrainingDatabase::timestamp()});
     }
 }
 
 void WorkoutRoutineModel::DelRoutineExercisesInLocalDB(SqlDatabase& database, const QList<int>& ids)
 {
-    QStringList deleted;
+    QStringList keys;
+    QVariantList values;
     for (const int id : ids) {
-        database.run("DELETE FROM RoutineExercise WHERE ID = ?", {id});
-        deleted += QString::number(id);
+        keys += QString::number(id);
+        values += id;
     }
-    logInfo("DelRoutineExercisesInLocalDB, routineBodyPartExerciseIDs: ", deleted.join(u','));
+    logInfo("DelRoutineExercisesInLocalDB, routineBodyPartExerciseIDs: ", keys.join(u','));
+    if (ids.isEmpty())
+        return;
+    const QString statement =
+        concatenated("DELETE FROM RoutineExercise WHERE ID IN (", QStringList(ids.size(), "?").join(", "), ")");
+    const int deleted = database.run(statement, values);
+    logInfo("DelRoutineExercisesInLocalDB, result: ", deleted, ", sql: ", statement);
 }
 
 void RoutineBodyPart::UpdateRoutineBodyPartDataInDB(SqlDatabase& database) const
