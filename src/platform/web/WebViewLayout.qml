@@ -17,7 +17,7 @@ ViewFrame {
         :where(h4) { margin: 20px 0 6px; font-size: 16px; }
         :where(h4:first-child) { margin-top: 0; }
         :where(p) { margin: 0 0 8px; }
-        :where(a) { display: inline-block; margin: 2px 0; padding: 3px 9px; border-radius: 15px; }
+        :where(a) { display: inline-block; margin: 3px 0; padding: 12px 14px; border-radius: 22px; line-height: 1.3; }
         :where(a) { background: #fdf3dd; color: #8a5a00; text-decoration: none; }
         :where(a:empty) { display: none; }`
 
