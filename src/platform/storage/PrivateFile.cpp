@@ -5,6 +5,12 @@
 #include <QDir>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+#include <unistd.h>
+
 namespace zelmora {
 
 namespace {
@@ -19,18 +25,33 @@ void removeLeftoversOf(const QString& path)
         QFile::remove(leftover.filePath());
 }
 
+/// The contents are on the disk, or the reason why not. Buffered, a full disk would only show in the flush at commit,
+/// which QSaveFile does not check before it renames: so the copy is written unbuffered and synced first.
+std::optional<QString> writeWhole(QSaveFile& file, const QByteArray& contents)
+{
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
+        || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        || file.write(contents) != contents.size())
+        return file.errorString();
+    if (::fsync(file.handle()) != 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    if (!file.commit())
+        return file.errorString();
+    return std::nullopt;
+}
+
 } // namespace
 
 bool writePrivateFile(const QString& path, const QByteArray& contents)
 {
     removeLeftoversOf(path);
     QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly)
-                         && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-                         && file.write(contents) == contents.size() && file.commit();
-    if (!written)
-        logError("Cannot write ", path, ": ", file.errorString());
-    return written;
+    const std::optional<QString> failure = writeWhole(file, contents);
+    if (!failure)
+        return true;
+    file.cancelWriting();
+    logError("Cannot write ", path, ": ", *failure);
+    return false;
 }
 
 } // namespace zelmora
