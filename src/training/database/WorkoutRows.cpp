@@ -1,5 +1,6 @@
 #include "training/records/WorkoutRoutineResult.h"
 
+#include "platform/Log.h"
 #include "training/database/Columns.h"
 #include "training/database/TrainingDatabase.h"
 
@@ -88,7 +89,12 @@ void Set::adopt(Stored stored)
 
 bool WorkoutRoutineResult::save(WorkoutRoutineResult workout, std::vector<Set> sets)
 {
-    workout.createTimestamp = TrainingDatabase::timestamp();
+    if (isStored(workout.routineID, sets)) {
+        logInfo("The workout of routine ", workout.routineID, " is stored already");
+        return true;
+    }
+    if (workout.createTimestamp == 0)
+        workout.createTimestamp = TrainingDatabase::timestamp();
     // One transaction: a workout without its sets would show as an empty page in the history.
     const bool saved = TrainingDatabase::write([&](SqlDatabase& database) {
         workout.ID = insertWorkout(database, workout);

@@ -132,6 +132,22 @@ T decodeWhole(const QJsonValue& json, const QString& what)
     return value;
 }
 
+template <class T>
+std::vector<std::optional<T>> decodeEach(const QJsonValue& json, const QString& what)
+{
+    if (!json.isArray())
+        throw Failure("The saved workout has a damaged " + what);
+    std::vector<std::optional<T>> elements;
+    for (const QJsonValue& element : json.toArray()) {
+        try {
+            elements.push_back(decodeWhole<T>(element, what));
+        } catch (const Failure&) {
+            elements.push_back(std::nullopt);
+        }
+    }
+    return elements;
+}
+
 } // namespace
 
 QJsonValue toJson(const WorkoutPlan& plan)
@@ -162,6 +178,16 @@ std::vector<WorkoutPlanActionItemModel> itemsFromJson(const QJsonValue& json)
 std::vector<WorkoutPlanActionSetResult> setsFromJson(const QJsonValue& json)
 {
     return decodeWhole<std::vector<WorkoutPlanActionSetResult>>(json, "list of sets");
+}
+
+std::vector<std::optional<WorkoutPlanActionItemModel>> eachItemFromJson(const QJsonValue& json)
+{
+    return decodeEach<WorkoutPlanActionItemModel>(json, "list of exercises");
+}
+
+std::vector<std::optional<WorkoutPlanActionSetResult>> eachSetFromJson(const QJsonValue& json)
+{
+    return decodeEach<WorkoutPlanActionSetResult>(json, "list of sets");
 }
 
 } // namespace zelmora

@@ -6,6 +6,8 @@
 
 #include <QJsonValue>
 
+#include <optional>
+
 namespace zelmora {
 
 // The records of a running workout as the save file holds them, every field under its own name.
@@ -19,5 +21,10 @@ QJsonValue toJson(const std::vector<WorkoutPlanActionSetResult>& sets);
 WorkoutPlan planFromJson(const QJsonValue& json);
 std::vector<WorkoutPlanActionItemModel> itemsFromJson(const QJsonValue& json);
 std::vector<WorkoutPlanActionSetResult> setsFromJson(const QJsonValue& json);
+
+// Each element of the list on its own, nothing where one is damaged. These throw a Failure only for what is no list.
+
+std::vector<std::optional<WorkoutPlanActionItemModel>> eachItemFromJson(const QJsonValue& json);
+std::vector<std::optional<WorkoutPlanActionSetResult>> eachSetFromJson(const QJsonValue& json);
 
 } // namespace zelmora

@@ -30,9 +30,13 @@ struct WorkoutRoutineResult {
     /// The routine's workouts in the list, newest first.
     static std::vector<WorkoutRoutineResult> GetWorkoutRoutineResults(int routineID);
 
-    /// Stamps the workout with the time and stores it with its sets, given in logging order. Only then do they join the
-    /// front of their lists. False means that the failure is logged and that nothing has changed anywhere.
+    /// Stamps the workout with the time, unless it has one, and stores it with its sets, given in logging order. Only
+    /// then do they join the front of their lists. A workout that is stored already is not stored again. False means
+    /// that the failure is logged and that nothing has changed anywhere.
     [[nodiscard]] static bool save(WorkoutRoutineResult workout, std::vector<WorkoutPlanActionSetResult> sets);
+    /// Whether the lists hold the routine's workout of these sets. A workout is known by its first set: the moment a
+    /// set was logged is a whole second, which no rounding changes, and no two workouts log one in the same second.
+    static bool isStored(int routineID, const std::vector<WorkoutPlanActionSetResult>& sets);
 
     bool operator==(const WorkoutRoutineResult&) const = default;
 };

@@ -28,13 +28,22 @@ protected:
     /// Replaces a saved value or, given a field, that field of the record or of the list's first record.
     void damage(const QString& key, const QString& field, const QJsonValue& value)
     {
-        const QJsonValue saved = file.load(key);
-        QJsonObject record = (saved.isArray() ? saved[0] : saved).toObject();
-        record[field] = value;
-        if (field.isEmpty())
+        if (field.isEmpty()) {
             file.save(key, value);
-        else
-            file.save(key, saved.isArray() ? QJsonValue(QJsonArray{record}) : record);
+            return;
+        }
+        const QJsonValue saved = file.load(key);
+        if (!saved.isArray()) {
+            QJsonObject record = saved.toObject();
+            record[field] = value;
+            file.save(key, record);
+            return;
+        }
+        QJsonArray records = saved.toArray();
+        QJsonObject first = records[0].toObject();
+        first[field] = value;
+        records[0] = first;
+        file.save(key, records);
     }
 
     SaveFile file{dataFile("Saved.json")};
@@ -55,15 +64,21 @@ TEST_F(SavedWorkout, IsOfferedForHalfAnHour)
     EXPECT_THAT(takeErrors(), testing::IsEmpty());
 }
 
-TEST_F(SavedWorkout, IsNotOfferedOnceTheHistoryHasIt)
+TEST_F(SavedWorkout, IsNotOfferedNorStoredTwiceOnceTheHistoryHasIt)
 {
     state.saveTo(file);
-    ASSERT_TRUE(WorkoutRoutineResult::save(state.workout.result(state.totalTimeSpent), state.workout.loggedSets()));
+    // A stopwatch that does not survive the round trip through the file exactly, as the one the check once relied on.
+    const double seconds = 0.1 + 0.2;
+    ASSERT_TRUE(WorkoutRoutineResult::save(state.workout.result(seconds), state.workout.loggedSets()));
     loadLists();
     EXPECT_FALSE(ResumeState::loadFrom(file));
+
+    EXPECT_TRUE(WorkoutRoutineResult::save(state.workout.result(state.totalTimeSpent), state.workout.loggedSets()));
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM WorkoutRoutineResult").toInt(), 1);
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM ExercisePerSetResult").toInt(), 1);
 }
 
-TEST_F(SavedWorkout, IsLoggedAndNotOfferedWhenDamagedOrOutOfRange)
+TEST_F(SavedWorkout, IsLoggedAndNotOfferedWhenItsPlanOrTimesAreDamaged)
 {
     const struct {
         const char* key;
@@ -77,13 +92,8 @@ TEST_F(SavedWorkout, IsLoggedAndNotOfferedWhenDamagedOrOutOfRange)
         {"workoutPlan", "routineBodyPartIndex", 4},
         {"workoutPlan", "restingTime", -5},
         {"workoutPlanActionItemModelList", "", QJsonArray()},
-        {"workoutPlanActionItemModelList", "actionID", 1234},
-        {"workoutPlanActionItemModelList", "bodyPartKey", "Body_Parts_Tail"},
-        {"workoutPlanActionItemModelList", "sets", 1},
-        {"workoutPlanActionSetResultList", "exerciseID", 1234},
-        {"currentActionIndex", "", 99},
-        {"currentActionIndex", "", -1},
-        {"currentSetsIndex", "", 99},
+        {"workoutPlanActionItemModelList", "", "nonsense"},
+        {"workoutPlanActionSetResultList", "", 5},
         {"SaveRoutineStatusDataTimestamp", "", "noon"},
         {"totalTimeSpent", "", -1},
         {"totalTimeSpent", "", 1e300},
@@ -93,6 +103,39 @@ TEST_F(SavedWorkout, IsLoggedAndNotOfferedWhenDamagedOrOutOfRange)
         state.saveTo(file);
         value.isUndefined() ? void(file.remove({key})) : damage(key, field, value);
         EXPECT_FALSE(ResumeState::loadFrom(file));
+        EXPECT_THAT(takeErrors(), ElementsAre(StartsWith("LoadRoutineStatusData, ")));
+    }
+}
+
+TEST_F(SavedWorkout, LeavesOutWhatItCannotUseAndKeepsTheRest)
+{
+    const qsizetype exercises = state.workout.items().size();
+    ASSERT_GE(exercises, 2);
+    const struct {
+        const char* key;
+        const char* field;
+        QJsonValue value;
+        qsizetype exercisesKept;
+        qsizetype setsKept;
+    } kDamages[] = {
+        {"workoutPlanActionItemModelList", "actionID", 1234, exercises - 1, 1},
+        {"workoutPlanActionItemModelList", "bodyPartKey", "Body_Parts_Tail", exercises - 1, 1},
+        {"workoutPlanActionItemModelList", "sets", 1, exercises - 1, 1},
+        {"workoutPlanActionItemModelList", "reps", "twelve", exercises - 1, 1},
+        {"workoutPlanActionSetResultList", "exerciseID", 1234, exercises, 0},
+        {"workoutPlanActionSetResultList", "setNumber", "first", exercises, 0},
+        {"currentActionIndex", "", 99, exercises, 1},
+        {"currentActionIndex", "", -1, exercises, 1},
+    };
+    for (const auto& [key, field, value, exercisesKept, setsKept] : kDamages) {
+        SCOPED_TRACE(std::string(key) + " " + field);
+        state.saveTo(file);
+        damage(key, field, value);
+        const auto loaded = ResumeState::loadFrom(file);
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(loaded->workout.items().size(), exercisesKept);
+        EXPECT_EQ(loaded->workout.loggedSets().size(), setsKept);
+        EXPECT_EQ(loaded->totalTimeSpent, 600.25);
         EXPECT_THAT(takeErrors(), ElementsAre(StartsWith("LoadRoutineStatusData, ")));
     }
 }

@@ -38,21 +38,13 @@ void check(bool holds, const char* what)
         throw Failure(concatenated("The saved workout has an invalid ", what));
 }
 
-int wholeNumber(const SaveFile& file, const char* key)
-{
-    const int number = required(file, key).toInt(-1);
-    check(number >= 0, key);
-    return number;
-}
-
 bool isInCatalogue(int exerciseID, const QString& bodyPartKey)
 {
     return ExerciseManager::exerciseDataList.find(exerciseID) && BodyPartTable::body_Parts_Data.contains(bodyPartKey);
 }
 
-void checkRanges(const Workout& workout)
+void checkPlan(const WorkoutPlan& plan)
 {
-    const WorkoutPlan& plan = workout.plan();
     const auto routine = WorkoutRoutineModel::GetWorkoutRoutineModel(plan.routineID);
     check(routine != nullptr, "routine");
     check(routineKind(plan.routineID) == RoutineKind::User
@@ -60,51 +52,76 @@ void checkRanges(const Workout& workout)
               : plan.routineBodyPartIndex >= 1,
           "training day");
     check(plan.restingTime > 0 && !plan.done, "plan");
-
-    for (const Workout::Item& item : workout.items()) {
-        check(isInCatalogue(item.actionID, item.bodyPartKey), "exercise");
-        check(item.currentSetsIndex >= 1 && item.currentSetsIndex <= item.sets, "number of sets");
-    }
-    for (const Workout::Set& set : workout.loggedSets())
-        check(isInCatalogue(set.exerciseID, set.bodyPartKey) && set.setNumber >= 1, "logged set");
 }
 
+bool isUsable(const std::optional<Workout::Item>& item)
+{
+    return item && isInCatalogue(item->actionID, item->bodyPartKey) && item->currentSetsIndex >= 1
+           && item->currentSetsIndex <= item->sets;
+}
+
+bool isUsable(const std::optional<Workout::Set>& set)
+{
+    return set && isInCatalogue(set->exerciseID, set->bodyPartKey) && set->setNumber >= 1;
+}
+
+/// The usable records of the list, each one that is not logged with its place in the list.
+template <class Record>
+std::vector<Record> usable(const std::vector<std::optional<Record>>& records, const char* list)
+{
+    std::vector<Record> kept;
+    for (std::size_t place = 0; place < records.size(); ++place) {
+        if (isUsable(records[place]))
+            kept.push_back(*records[place]);
+        else
+            logWarning("LoadRoutineStatusData, left out entry ", place, " of ", list, ", which cannot be used");
+    }
+    return kept;
+}
+
+/// The exercise that was current, or the one that follows it where that was left out.
+int positionAmong(const std::vector<std::optional<Workout::Item>>& items, const QJsonValue& saved)
+{
+    const int kept = int(std::ranges::count_if(items, [](const auto& item) { return isUsable(item); }));
+    check(kept > 0, "list of exercises");
+    const int position = saved.toInt(-1);
+    if (position < 0 || position >= int(items.size()))
+        logWarning("LoadRoutineStatusData, the current exercise is out of range: ", saved.toVariant().toString());
+    const auto before = items.begin() + std::clamp(position, 0, int(items.size()));
+    const int keptBefore = int(std::count_if(items.begin(), before, [](const auto& item) { return isUsable(item); }));
+    return std::min(keptBefore, kept - 1);
+}
+
+/// The set in progress is the current exercise's own, so the saved copy of it is not read.
 ResumeState read(const SaveFile& file)
 {
-    ResumeState state{Workout(planFromJson(required(file, kPlan)), itemsFromJson(required(file, kItems)),
-                              setsFromJson(required(file, kLoggedSets)), wholeNumber(file, kPosition)),
+    WorkoutPlan plan = planFromJson(required(file, kPlan));
+    checkPlan(plan);
+    const auto items = eachItemFromJson(required(file, kItems));
+    const int position = positionAmong(items, required(file, kPosition));
+    ResumeState state{Workout(std::move(plan), usable(items, kItems),
+                              usable(eachSetFromJson(required(file, kLoggedSets)), kLoggedSets), position),
                       required(file, kTotalTime).toDouble(-1)};
-    checkRanges(state.workout);
-    check(wholeNumber(file, kSetInProgress) == state.workout.currentSetsIndex(), kSetInProgress);
     check(state.totalTimeSpent >= 0 && state.totalTimeSpent < std::numeric_limits<int>::max(), kTotalTime);
     return state;
 }
 
-/// So it is when the app was killed between storing the workout and removing its state.
-bool isInHistory(const ResumeState& state, qint64 savedAt)
-{
-    return std::ranges::any_of(WorkoutRoutineResult::workoutRoutineResults, [&](const WorkoutRoutineResult& finished) {
-        return finished.createTimestamp >= savedAt && finished.routineID == state.workout.plan().routineID
-               && finished.totalTimeSeconds == state.totalTimeSpent;
-    });
-}
-
 } // namespace
 
-void ResumeState::saveTo(SaveFile& file) const
+bool ResumeState::saveTo(SaveFile& file) const
 {
-    file.save({{kPlan, toJson(workout.plan())},
-               {kItems, toJson(workout.items())},
-               {kLoggedSets, toJson(workout.loggedSets())},
-               {kPosition, workout.position()},
-               {kSetInProgress, workout.currentSetsIndex()},
-               {kSavedAt, Clock::now().toSecsSinceEpoch()},
-               {kTotalTime, totalTimeSpent}});
+    return file.save({{kPlan, toJson(workout.plan())},
+                      {kItems, toJson(workout.items())},
+                      {kLoggedSets, toJson(workout.loggedSets())},
+                      {kPosition, workout.position()},
+                      {kSetInProgress, workout.currentSetsIndex()},
+                      {kSavedAt, Clock::now().toSecsSinceEpoch()},
+                      {kTotalTime, totalTimeSpent}});
 }
 
-void ResumeState::removeFrom(SaveFile& file)
+bool ResumeState::removeFrom(SaveFile& file)
 {
-    file.remove({kPlan, kItems, kLoggedSets, kPosition, kSetInProgress, kSavedAt, kTotalTime});
+    return file.remove({kPlan, kItems, kLoggedSets, kPosition, kSetInProgress, kSavedAt, kTotalTime});
 }
 
 std::optional<ResumeState> ResumeState::loadFrom(const SaveFile& file)
@@ -117,7 +134,12 @@ try {
         return std::nullopt;
 
     ResumeState state = read(file);
-    return isInHistory(state, savedAt) ? std::nullopt : std::optional(std::move(state));
+    // So it is when the app was ended between storing the workout and removing its state.
+    if (WorkoutRoutineResult::isStored(state.workout.plan().routineID, state.workout.loggedSets())) {
+        logInfo("LoadRoutineStatusData, the workout is stored already");
+        return std::nullopt;
+    }
+    return state;
 } catch (const Failure& failure) {
     logError("LoadRoutineStatusData, ", failure.message());
     return std::nullopt;
