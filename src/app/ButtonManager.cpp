@@ -53,6 +53,17 @@ void ButtonManager::showSaveFailedToast()
     showToast(localized("保存失败，请稍后重试!", "Save failed, please try again later!"));
 }
 
+void ButtonManager::showWorkoutKeptToast()
+{
+    showToast(localized("训练暂未存入记录，已为你保留，稍后会自动保存",
+                        "The workout could not be saved yet. It is kept and will be saved later."));
+}
+
+void ButtonManager::showKeptWorkoutStoredToast()
+{
+    showToast(localized("之前保留的训练已存入记录", "The kept workout has now been saved."));
+}
+
 void ButtonManager::showSubmittedToast()
 {
     showToast(localized("提交成功！", "Submit success!"));

@@ -17,6 +17,9 @@ public:
     void showToast(const QString& text);
     /// Tells the user that what they changed could not be stored.
     void showSaveFailedToast();
+    /// Tells the user that a workout the database did not take is kept, and later that it has been stored.
+    void showWorkoutKeptToast();
+    void showKeptWorkoutStoredToast();
     /// Tells the user whether the server took what they sent.
     void showSubmittedToast();
     void showSubmitFailedToast();

@@ -115,27 +115,62 @@ TEST_P(WorkoutInterruptions, NothingIsOfferedAfterDecliningOrStopping)
     EXPECT_FALSE(isOffered());
 }
 
-TEST_P(WorkoutInterruptions, ASaveThatFailsPartWayStoresNothingAndIsOfferedAgain)
+TEST_P(WorkoutInterruptions, WorkoutsThatTheDatabaseRefusesAreKeptUntilItTakesThem)
 {
     start();
     storeRoutine({{kBenchPress, 3}});
     rows("CREATE TRIGGER diskFull BEFORE INSERT ON ExercisePerSetResult WHEN NEW.setNumber = 3 "
          "BEGIN SELECT RAISE(FAIL, 'full'); END");
-    startRoutine();
-    stayAway(200);
-    for (int set = 0; set < 3; ++set)
-        doSet();
-    EXPECT_EQ(textOf("toastText"), localized("保存失败，请稍后重试!", "Save failed, please try again later!"));
+    for (int refused = 0; refused < 2; ++refused) {
+        startRoutine();
+        stayAway(200);
+        for (int set = 0; set < 3; ++set)
+            doSet();
+        EXPECT_EQ(toast(), localized("训练暂未存入记录，已为你保留，稍后会自动保存",
+                                     "The workout could not be saved yet. It is kept and will be saved later."));
+        EXPECT_EQ(textOf("congratulationsTitle"),
+                  localized("恭喜你完成了此训练计划", "Well done, you have done this program"))
+            << "a workout that is not stored is not counted";
+        restart();
+        EXPECT_FALSE(isOffered()) << "it is kept apart, where the next interrupted workout cannot overwrite it";
+    }
     EXPECT_THAT(rows("SELECT ID FROM WorkoutRoutineResult UNION SELECT ID FROM ExercisePerSetResult"), IsEmpty());
     EXPECT_THAT(WorkoutRoutineResult::workoutRoutineResults, IsEmpty());
     EXPECT_THAT(routine().currentWeekDoneRoutineIndexList, IsEmpty());
 
     rows("DROP TRIGGER diskFull");
+    Clock::advance(3 * 24 * 3600); // Nor does it expire.
     restart();
+    EXPECT_EQ(toast(), localized("之前保留的训练已存入记录", "The kept workout has now been saved."));
+    const QStringList stored{"1 1", "1 2", "1 3", "2 1", "2 2", "2 3"};
+    EXPECT_EQ(rows("SELECT routineResultID, setNumber FROM ExercisePerSetResult ORDER BY ID"), stored);
+    restart();
+    EXPECT_EQ(rows("SELECT routineResultID, setNumber FROM ExercisePerSetResult ORDER BY ID"), stored);
+    EXPECT_FALSE(isOffered());
+}
+
+TEST_P(WorkoutInterruptions, EverySetAndEditIsKeptAtOnceAndTheStateOutlivesTheOffer)
+{
+    start();
+    startWorkout({{kBenchPress, 3}, {kFly}});
+    doSet();
+    enter("WeightEditButton", "35");
+    start(); // Killed in the foreground, not one loss of focus before.
     ASSERT_TRUE(isOffered());
     app().tap("okButton");
-    app().tap("doneButton");
-    EXPECT_THAT(rows("SELECT setNumber FROM ExercisePerSetResult"), ElementsAre("1", "2", "3"));
+    EXPECT_EQ(textOf("actionSetIndexText"), localized("第2组/共3组", "2nd set of 3 sets total"));
+    EXPECT_EQ(textOf("WeightText"), "35");
+
+    start(); // Killed again, right after the offer was taken.
+    ASSERT_TRUE(isOffered());
+    app().tap("okButton");
+    doSet();
+    doSet();
+    stayAway(200);
+    doSet();
+    EXPECT_THAT(rows("SELECT exerciseID, setNumber, weight FROM ExercisePerSetResult ORDER BY ID"),
+                ElementsAre(QString("%1 1 10").arg(kBenchPress), QString("%1 2 35").arg(kBenchPress),
+                            QString("%1 3 35").arg(kBenchPress), QString("%1 1 10").arg(kFly)));
 }
 
 TEST_P(WorkoutInterruptions, AKillRightAfterTheLastSetFindsTheWholeWorkoutStored)

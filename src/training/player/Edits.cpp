@@ -73,9 +73,11 @@ void storeRestingTime(int routineID, int seconds)
 {
     const auto routine = WorkoutRoutineModel::GetWorkoutRoutineModel(routineID);
     routine->restingTime = seconds;
-    if (routineKind(routineID) == RoutineKind::BodyPart)
-        services().preferences.setInt(toText(routineID), seconds);
-    else if (routineKind(routineID) == RoutineKind::User && !routine->UpdateRoutineRestingTimeInLocalDB(seconds))
+    const bool isStored =
+        routineKind(routineID) == RoutineKind::BodyPart
+            ? services().preferences.setInt(toText(routineID), seconds)
+            : routineKind(routineID) != RoutineKind::User || routine->UpdateRoutineRestingTimeInLocalDB(seconds);
+    if (!isStored)
         App::buttonmanager->showSaveFailedToast();
 }
 
@@ -89,6 +91,7 @@ void WorkoutPlansView::OnChangeWeight()
 void WorkoutPlansView::ChangeWeightOK(int weight)
 {
     m_workout.value().setWeight(weight);
+    SaveRoutineStatusData();
     UpdateWeightAndReps();
 }
 
@@ -101,6 +104,7 @@ void WorkoutPlansView::OnChangeReps()
 void WorkoutPlansView::ChangeRepsOK(int number)
 {
     m_workout.value().setReps(number);
+    SaveRoutineStatusData();
     UpdateWeightAndReps();
     logInfo("ChangeRepsOK, newReps: ", number, ", currentActionItemModel.reps: ", m_workout->current().reps);
 }
@@ -113,6 +117,7 @@ void WorkoutPlansView::OnChangeRestTime()
 void WorkoutPlansView::ChangeRestTimeOK(int seconds)
 {
     m_workout.value().setRestingTime(seconds);
+    SaveRoutineStatusData();
     m_rest.setCurrentTime(seconds);
     storeRestingTime(m_workout->plan().routineID, seconds);
 }
@@ -152,6 +157,7 @@ void WorkoutPlansView::ExChangeItem(int draggedItemIndex, int newItemIndex)
 
 void WorkoutPlansView::showEditedExercises()
 {
+    SaveRoutineStatusData();
     App::listViewManager->routineExerciseListView->RetrieveRoutineExerciseListDataAndUpdate(m_workout->items());
     showCurrentExercise();
 }

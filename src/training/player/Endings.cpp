@@ -9,6 +9,8 @@
 #include "explore/human/AnimationManager.h"
 #include "platform/Language.h"
 #include "platform/process/Services.h"
+#include "training/database/TrainingDatabase.h"
+#include "training/player/rules/PendingWorkouts.h"
 #include "training/programs/data/RecommendProgramData.h"
 #include "training/records/WorkoutRoutineModel.h"
 #include "training/result/RoutineDoneExerciseDetailDataView.h"
@@ -29,20 +31,27 @@ QString historyTitle(const WorkoutPlan& plan, const WorkoutRoutineModel& routine
     Q_UNREACHABLE();
 }
 
-/// Stores the workout with its sets, and only then counts it for the routine's week or reports it to the server.
-bool saveDataLocal(const Workout& workout, double seconds, WorkoutRoutineModel& routine)
+/// The workout as the history is to have it, stamped with the moment it was finished.
+PendingWorkouts::Pending finishedWorkout(const Workout& workout, double seconds, const WorkoutRoutineModel& routine)
 {
-    const WorkoutPlan& plan = workout.plan();
-    logInfo("saveDataLocal, workoutPlan.routineBodyPartIndex: ", plan.routineBodyPartIndex);
     WorkoutRoutineResult result = workout.result(seconds);
-    result.title = historyTitle(plan, routine);
-    if (!WorkoutRoutineResult::save(result, workout.loggedSets()))
+    result.title = historyTitle(workout.plan(), routine);
+    result.createTimestamp = TrainingDatabase::timestamp();
+    return {result, workout.loggedSets()};
+}
+
+/// Stores the workout with its sets, and only then counts it for the routine's week or reports it to the server.
+bool saveDataLocal(const PendingWorkouts::Pending& finished, WorkoutRoutineModel& routine)
+{
+    const WorkoutRoutineResult& workout = finished.workout;
+    logInfo("saveDataLocal, workoutPlan.routineBodyPartIndex: ", workout.routineBodyPartIndex);
+    if (!WorkoutRoutineResult::save(workout, finished.sets))
         return false;
 
-    if (routineKind(plan.routineID) == RoutineKind::User)
-        routine.markDayDone(plan.routineBodyPartIndex);
-    else if (routineKind(plan.routineID) == RoutineKind::Program)
-        RecommendProgramData::report(RecommendProgramData::Event::Finished, plan.routineID);
+    if (routineKind(workout.routineID) == RoutineKind::User)
+        routine.markDayDone(workout.routineBodyPartIndex);
+    else if (routineKind(workout.routineID) == RoutineKind::Program)
+        RecommendProgramData::report(RecommendProgramData::Event::Finished, workout.routineID);
     return true;
 }
 
@@ -54,6 +63,7 @@ void WorkoutPlansView::endAfterLastSet()
         DoneWorkoutPlan();
         return;
     }
+    SaveRoutineStatusData();
     confirm({.content = localized("训练时间过短无法保存进度，再坚持一下吧！",
                                   "The training time is too short to save the progress, keep going!"),
              .ok = localized("坚持一下", "Keep Going"),
@@ -88,22 +98,31 @@ void WorkoutPlansView::stopWorkoutPlan()
 
 void WorkoutPlansView::DoneWorkoutPlan()
 {
-    const Workout finished = *m_workout;
     const double seconds = m_stopwatch.currentTime();
-    const auto routine = WorkoutRoutineModel::GetWorkoutRoutineModel(finished.plan().routineID);
-    const int timesDone = WorkoutRoutineResult::GetWorkoutRoutineResults(routine->ID).size() + 1;
+    const auto routine = WorkoutRoutineModel::GetWorkoutRoutineModel(m_workout->plan().routineID);
+    const PendingWorkouts::Pending finished = finishedWorkout(*m_workout, seconds, *routine);
 
     // Until the database has the workout the resume state does, so that neither a kill nor a failure loses it.
     SaveRoutineStatusData();
     tearDown();
     logInfo("Workout plan Done.......");
-    if (saveDataLocal(finished, seconds, *routine))
+    const bool isStored = saveDataLocal(finished, *routine);
+    if (isStored) {
         RemoveLocalRoutineStatusData();
-    else
+        storeKeptWorkouts();
+    } else if (PendingWorkouts().keep(finished)) {
+        // Kept apart, where neither the next interrupted workout nor time can take it.
+        RemoveLocalRoutineStatusData();
+        App::buttonmanager->showWorkoutKeptToast();
+    } else {
         App::buttonmanager->showSaveFailedToast();
+    }
 
-    App::gameObjectManager->routineDoneExerciseDetailDataView->showResult(routine, timesDone, seconds,
-                                                                          finished.loggedSets());
+    // Only a stored workout counts.
+    const std::optional<int> timesDone =
+        isStored ? std::optional(int(WorkoutRoutineResult::GetWorkoutRoutineResults(routine->ID).size()))
+                 : std::nullopt;
+    App::gameObjectManager->routineDoneExerciseDetailDataView->showResult(routine, timesDone, seconds, finished.sets);
 }
 
 void WorkoutPlansView::tearDown()

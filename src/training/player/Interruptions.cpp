@@ -1,8 +1,11 @@
 #include "training/player/WorkoutPlansView.h"
 
+#include "app/ButtonManager.h"
+#include "app/FitnessApplication.h"
 #include "app/dialogs/ModalWindows.h"
 #include "platform/Language.h"
 #include "platform/process/Services.h"
+#include "training/player/rules/PendingWorkouts.h"
 #include "training/player/rules/ResumeState.h"
 #include "training/records/WorkoutRoutineModel.h"
 
@@ -23,25 +26,37 @@ void WorkoutPlansView::passTimeAway(double seconds)
     m_stopwatch.addTime(seconds);
 }
 
-void WorkoutPlansView::SaveRoutineStatusData() const
+bool WorkoutPlansView::SaveRoutineStatusData() const
 {
     if (!m_workout) {
         logInfo("SaveRoutineStatusData skip, not in routine view...");
-        return;
+        return false;
     }
     logInfo("SaveRoutineStatusData");
-    ResumeState{*m_workout, m_stopwatch.currentTime()}.saveTo(services().defaultSaveFile);
+    return ResumeState{*m_workout, m_stopwatch.currentTime()}.saveTo(services().defaultSaveFile);
 }
 
 void WorkoutPlansView::LoadRoutineStatusData()
 {
-    const std::optional<ResumeState> state = ResumeState::loadFrom(services().defaultSaveFile);
+    storeKeptWorkouts();
+    std::optional<ResumeState> state = ResumeState::loadFrom(services().defaultSaveFile);
+    // Kept already, when the app was ended before the saved state of a workout that the database refused was removed.
+    if (state && PendingWorkouts().holds(state->workout.plan().routineID, state->workout.loggedSets())) {
+        logInfo("LoadRoutineStatusData, the workout is kept to be stored");
+        state.reset();
+    }
     if (!state)
         return;
     confirm({.content = localized("您有未完成的训练，是否继续训练？",
                                   "You have an unfinished training, would you like to continue the training?"),
              .onOk = [this, state] { ContinueDoing(*state); },
              .onCancel = CancelContinueDoing});
+}
+
+void WorkoutPlansView::storeKeptWorkouts()
+{
+    if (PendingWorkouts().storeAll() > 0)
+        App::buttonmanager->showKeptWorkoutStoredToast();
 }
 
 void WorkoutPlansView::ContinueDoing(ResumeState state)
@@ -51,7 +66,8 @@ void WorkoutPlansView::ContinueDoing(ResumeState state)
 
     slideIn();
     run(std::move(state.workout), state.totalTimeSpent);
-    RemoveLocalRoutineStatusData();
+    // The state stays until the workout is stored or ended, and saving it again keeps it from growing stale.
+    SaveRoutineStatusData();
     LoadWorkoutPlansOptions();
 }
 

@@ -33,6 +33,7 @@ void WorkoutPlansView::StartDoing(WorkoutPlan workoutPlan, std::vector<WorkoutPl
 
     run(Workout(std::move(workoutPlan), std::move(itemModelList)), 0);
     m_workout->beginSet();
+    SaveRoutineStatusData();
     speak(workoutText::introCue(*m_workout));
 }
 
@@ -60,10 +61,12 @@ void WorkoutPlansView::doneAction()
 
     const Workout::Step step = m_workout->finishSet();
     showCurrentExercise();
-    if (step == Workout::Step::End)
+    if (step == Workout::Step::End) {
         endAfterLastSet();
-    else
-        startRest(step);
+        return;
+    }
+    SaveRoutineStatusData();
+    startRest(step);
 }
 
 void WorkoutPlansView::startRest(Workout::Step step)
@@ -101,6 +104,7 @@ void WorkoutPlansView::moveBy(int positions, Button* pressed)
     App::speakerManager->StopSpeaker();
     if (!m_workout->moveBy(positions))
         return;
+    SaveRoutineStatusData();
     showCurrentExercise();
     playCurrentExercise();
     speak(workoutText::navigationCue(*m_workout));

@@ -88,7 +88,9 @@ public:
     std::optional<double> restLeft() const;
     /// Lets the rest and the stopwatch catch up with time for which the frames stood still.
     void passTimeAway(double seconds);
-    void SaveRoutineStatusData() const;
+    /// Keeps the running workout for the next start, so that a crash or a kill loses at most the set in progress.
+    /// False when no workout runs or the file could not take it.
+    bool SaveRoutineStatusData() const;
     /// Offers to go on with a workout that was interrupted. Call it once the training records are loaded.
     void LoadRoutineStatusData();
 
@@ -124,6 +126,7 @@ private:
     void OnChangeRestTime();
     void ChangeRestTimeOK(int seconds);
     void showPlanExerciseListView();
+    /// Shows the edits, and keeps them for the next start.
     void showEditedExercises();
     void UpdateRoutineExercisesInDB() const;
 
@@ -136,6 +139,8 @@ private:
     void speak(const QString& cue) const;
 
     // Interruptions.cpp
+    /// Stores the workouts that the database refused before, and tells the user when it takes any.
+    void storeKeptWorkouts();
     void ContinueDoing(ResumeState state);
     static void CancelContinueDoing() { RemoveLocalRoutineStatusData(); }
     static void RemoveLocalRoutineStatusData();

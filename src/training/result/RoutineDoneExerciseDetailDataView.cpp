@@ -28,14 +28,17 @@ void RoutineDoneExerciseDetailDataView::UpdateUILanguage()
     reviewTitle->setText(localized("评价吐槽 >", "Review >"));
 }
 
-void RoutineDoneExerciseDetailDataView::showResult(std::shared_ptr<const WorkoutRoutineModel> routine, int timesDone,
-                                                   double seconds, std::span<const WorkoutPlanActionSetResult> sets)
+void RoutineDoneExerciseDetailDataView::showResult(std::shared_ptr<const WorkoutRoutineModel> routine,
+                                                   std::optional<int> timesDone, double seconds,
+                                                   std::span<const WorkoutPlanActionSetResult> sets)
 {
     routineModel = std::move(routine);
     listView->RetrieveDataAndUpdate(sets);
 
     congratulationsTitle->setText(
-        localized("恭喜你第%1次完成了此训练计划", "Well done, you have done this program %1 times").arg(timesDone));
+        timesDone ? localized("恭喜你第%1次完成了此训练计划", "Well done, you have done this program %1 times")
+                        .arg(*timesDone)
+                  : localized("恭喜你完成了此训练计划", "Well done, you have done this program"));
     programNameText->setText(localized("计划名称：", "Program：") + routineModel->GetRoutineShortName());
     timeSpentTitle->setText(
         localized("用时：%1分钟", "Time Spent: %1 min").arg(seconds / kSecondsPerMinute, 0, 'f', 1));

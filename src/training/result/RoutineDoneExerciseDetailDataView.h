@@ -5,6 +5,7 @@
 #include "training/result/RoutineDoneExerciseDetailDataListView.h"
 
 #include <memory>
+#include <optional>
 
 namespace zelmora {
 
@@ -33,8 +34,9 @@ public:
     CONTROL(Group, PuffText)
     CONTROL(Group, FullscreenConfetti)
 
-    /// Slides in with a workout of the routine. `timesDone` counts this workout too.
-    void showResult(std::shared_ptr<const WorkoutRoutineModel> routine, int timesDone, double seconds,
+    /// Slides in with a workout of the routine. `timesDone` counts this workout too; it is absent for a workout that
+    /// could not be stored, which is not counted.
+    void showResult(std::shared_ptr<const WorkoutRoutineModel> routine, std::optional<int> timesDone, double seconds,
                     std::span<const WorkoutPlanActionSetResult> sets);
 
 private:

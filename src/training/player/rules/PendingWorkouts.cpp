@@ -1,0 +1,112 @@
+#include "training/player/rules/PendingWorkouts.h"
+
+#include "platform/Failure.h"
+#include "platform/Log.h"
+#include "platform/Settings.h"
+#include "training/records/RecordJson.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <algorithm>
+
+namespace zelmora {
+namespace {
+
+constexpr auto kWorkouts = "workouts";
+
+QJsonObject toJson(const PendingWorkouts::Pending& pending)
+{
+    const WorkoutRoutineResult& workout = pending.workout;
+    return {{"routineID", workout.routineID},
+            {"routineBodyPartIndex", workout.routineBodyPartIndex},
+            {"title", workout.title},
+            {"bodyPartKeyStrings", QJsonArray::fromStringList(workout.bodyPartKeyStrings)},
+            {"exerciseCount", workout.exerciseCount},
+            {"totalTimeSeconds", workout.totalTimeSeconds},
+            {"createTimestamp", workout.createTimestamp},
+            {"sets", zelmora::toJson(pending.sets)}};
+}
+
+PendingWorkouts::Pending fromJson(const QJsonValue& json)
+{
+    const auto field = [&](const char* name) {
+        const QJsonValue value = json[name];
+        if (value.isUndefined())
+            throw Failure(concatenated("A kept workout has no ", name));
+        return value;
+    };
+    PendingWorkouts::Pending pending{.workout = {.routineID = field("routineID").toInt(),
+                                                 .routineBodyPartIndex = field("routineBodyPartIndex").toInt(),
+                                                 .title = field("title").toString(),
+                                                 .exerciseCount = field("exerciseCount").toInt(),
+                                                 .totalTimeSeconds = field("totalTimeSeconds").toDouble(),
+                                                 .createTimestamp = field("createTimestamp").toDouble()},
+                                     .sets = setsFromJson(field("sets"))};
+    for (const QJsonValue& key : field("bodyPartKeyStrings").toArray())
+        pending.workout.bodyPartKeyStrings += key.toString();
+    if (pending.sets.empty())
+        throw Failure("A kept workout has no sets");
+    return pending;
+}
+
+} // namespace
+
+PendingWorkouts::PendingWorkouts() : PendingWorkouts(Settings::current().dataFile("PendingWorkouts.json")) {}
+
+std::vector<PendingWorkouts::Pending> PendingWorkouts::load() const
+{
+    std::vector<Pending> pendings;
+    for (const QJsonValue& json : m_file.load(kWorkouts).toArray()) {
+        try {
+            pendings.push_back(fromJson(json));
+        } catch (const Failure& failure) {
+            logError("Left out of the kept workouts: ", failure.message());
+        }
+    }
+    return pendings;
+}
+
+bool PendingWorkouts::keep(Pending pending)
+{
+    std::vector<Pending> pendings = load();
+    pendings.push_back(std::move(pending));
+    return write(pendings);
+}
+
+bool PendingWorkouts::holds(int routineID, const std::vector<WorkoutPlanActionSetResult>& sets) const
+{
+    return !sets.empty() && std::ranges::any_of(load(), [&](const Pending& pending) {
+        return pending.workout.routineID == routineID && pending.sets.front() == sets.front();
+    });
+}
+
+int PendingWorkouts::storeAll()
+{
+    std::vector<Pending> pendings = load();
+    if (pendings.empty())
+        return 0;
+    int storedNow = 0;
+    std::erase_if(pendings, [&](const Pending& pending) {
+        const bool isNew = !WorkoutRoutineResult::isStored(pending.workout.routineID, pending.sets);
+        if (!WorkoutRoutineResult::save(pending.workout, pending.sets))
+            return false;
+        storedNow += isNew ? 1 : 0;
+        return true;
+    });
+    // Those that stay in the file although stored are known as stored the next time.
+    write(pendings);
+    return storedNow;
+}
+
+bool PendingWorkouts::write(const std::vector<Pending>& pendings)
+{
+    if (pendings.empty())
+        return m_file.remove({kWorkouts});
+    QJsonArray array;
+    for (const Pending& pending : pendings)
+        array += toJson(pending);
+    return m_file.save(kWorkouts, array);
+}
+
+} // namespace zelmora

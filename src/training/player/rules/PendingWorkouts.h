@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/storage/SaveFile.h"
+#include "training/records/WorkoutRoutineResult.h"
+
+#include <vector>
+
+namespace zelmora {
+
+/// The finished workouts that the database did not take, kept in a file of their own until it does. None expires, and
+/// a later one joins the earlier ones rather than taking their place.
+class PendingWorkouts {
+public:
+    /// A workout with its title and the time it was finished, and its sets in logging order.
+    struct Pending {
+        WorkoutRoutineResult workout;
+        std::vector<WorkoutPlanActionSetResult> sets;
+    };
+
+    /// The file in the data folder of the current settings.
+    PendingWorkouts();
+    explicit PendingWorkouts(QString path) : m_file(std::move(path)) {}
+
+    /// The kept workouts that can be read; one that cannot is logged and left out.
+    std::vector<Pending> load() const;
+    /// False when the file could not take it, which is logged.
+    [[nodiscard]] bool keep(Pending pending);
+    /// Whether one of them is the workout of these sets.
+    bool holds(int routineID, const std::vector<WorkoutPlanActionSetResult>& sets) const;
+    /// Offers each to the database, and forgets those it takes. The number of workouts it took now. The lists of
+    /// finished workouts and of sets must be loaded, since they tell which are stored already.
+    int storeAll();
+
+private:
+    bool write(const std::vector<Pending>& pendings);
+
+    SaveFile m_file;
+};
+
+} // namespace zelmora
