@@ -1,8 +1,11 @@
-// Preloaded into the app by the tests. It kills the process just before the ZELMORA_KILL_AT_WRITE-th of the system
-// calls with which SQLite and QSaveFile change the disk, the plain writes to files among them, so that a file written
-// in place would be caught half-written. A process that survives prints how many there were.
+// Preloaded into the app by the tests. It counts the system calls with which SQLite and QSaveFile change the disk, the
+// plain writes to files among them, and either kills the process just before the ZELMORA_KILL_AT_WRITE-th, so that a
+// file written in place would be caught half-written, or fills the disk at the ZELMORA_FAIL_AT_WRITE-th: from there on
+// every write and sync fails with ENOSPC, as on a full disk, while renames and removals, which need no room, still
+// work. A process that survives prints how many there were.
 
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -21,13 +24,36 @@ Function* next(const char* name)
     return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
 }
 
+int setting(const char* variable)
+{
+    const char* const value = std::getenv(variable);
+    return value ? std::atoi(value) : 0;
+}
+
+/// Counts the call and tells whether the disk is full for it.
+bool isDiskFull()
+{
+    static const int fatal = setting("ZELMORA_KILL_AT_WRITE");
+    static const int full = setting("ZELMORA_FAIL_AT_WRITE");
+    const int write = ++writes;
+    if (write == fatal)
+        std::raise(SIGKILL);
+    return full > 0 && write >= full;
+}
+
 template <class Function>
 Function* survive(const char* name)
 {
-    static const char* const fatal = std::getenv("ZELMORA_KILL_AT_WRITE");
-    if (const int write = ++writes; fatal && write == std::atoi(fatal))
-        std::raise(SIGKILL);
+    isDiskFull();
     return next<Function>(name);
+}
+
+/// What the call gives back when the disk has no room left.
+template <class Result>
+Result noRoom()
+{
+    errno = ENOSPC;
+    return Result(-1);
 }
 
 [[gnu::destructor]] void report()
@@ -45,22 +71,22 @@ ssize_t write(int file, const void* bytes, size_t count)
     struct stat status {};
     if (file <= STDERR_FILENO || fstat(file, &status) != 0 || !S_ISREG(status.st_mode))
         return next<decltype(write)>("write")(file, bytes, count);
-    return survive<decltype(write)>("write")(file, bytes, count);
+    return isDiskFull() ? noRoom<ssize_t>() : next<decltype(write)>("write")(file, bytes, count);
 }
 
 ssize_t pwrite64(int file, const void* bytes, size_t count, off64_t offset)
 {
-    return survive<decltype(pwrite64)>("pwrite64")(file, bytes, count, offset);
+    return isDiskFull() ? noRoom<ssize_t>() : next<decltype(pwrite64)>("pwrite64")(file, bytes, count, offset);
 }
 
 int fdatasync(int file)
 {
-    return survive<decltype(fdatasync)>("fdatasync")(file);
+    return isDiskFull() ? noRoom<int>() : next<decltype(fdatasync)>("fdatasync")(file);
 }
 
 int fsync(int file)
 {
-    return survive<decltype(fsync)>("fsync")(file);
+    return isDiskFull() ? noRoom<int>() : next<decltype(fsync)>("fsync")(file);
 }
 
 int rename(const char* from, const char* to) noexcept

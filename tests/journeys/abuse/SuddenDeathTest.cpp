@@ -1,12 +1,14 @@
 #include "support/AppTest.h"
+#include "support/DriveProcess.h"
 #include "support/StoredData.h"
 #include "training/database/TrainingDatabase.h"
 
-#include <QProcess>
-#include <QRegularExpression>
+#include <QDir>
 #include <QTest>
 
+#include <iostream>
 #include <random>
+#include <thread>
 
 namespace zelmora {
 namespace {
@@ -32,30 +34,46 @@ wait 1
 quit
 )";
 
-/// Kills the real program in the middle of its writes. ZELMORA_KILLS and ZELMORA_KILL_SEED make a longer or another
-/// run.
+/// A first start that makes a routine of nine exercises and four sets each, and quits.
+constexpr auto kRoutineScript = "tap createProgramButton\ntap ageButton\ntap yearListRow\ntap createRoutineButton\nquit\n";
+
+/// After the crash: takes the offer, if there is one, and saves what it restored.
+constexpr auto kResumeScript = "wait 2\nscreen\ntap okButton\nwait 200\ntap stopButton\ntap okButton\nwait 1\nquit\n";
+
+/// Kills the real program in the middle of its writes. ZELMORA_KILLS, ZELMORA_FOREGROUND_KILLS and ZELMORA_KILL_SEED
+/// make a longer or another run.
 class SuddenDeath : public AppTest {
 protected:
     /// The rows of the routine's three tables, and of the workout's two.
     using Rows = std::pair<QString, QString>;
 
     /// On a new data folder, which becomes that of the current settings. Write 0 is never reached.
-    QProcess& runUntilWrite(int write)
+    DriveProcess& runUntilWrite(int write)
     {
-        qputenv("ZELMORA_DATA_DIR", dataFile(QString::number(++m_runs)).toUtf8());
+        useNewFolder();
         return run(kScript, write);
     }
 
     /// Starts the program again on the folder that the last run left, as the user does after the crash, and quits.
-    QProcess& restart() { return run("wait 3\nscreen\nquit\n", 0); }
+    DriveProcess& restart() { return run("wait 3\nscreen\nquit\n", 0); }
 
-    const QByteArray& standardError() const { return m_errors; }
-    /// The lines of the last run's standard error that tell of a failure the app caught or of a fault in a screen.
-    QStringList failuresLogged() const
+    DriveProcess& run(const QByteArray& script, int killAtWrite)
     {
-        QStringList failures = QString::fromUtf8(m_errors).split(u'\n');
-        failures.removeIf([](const QString& line) { return !line.contains("Exception") && !line.contains(".qml:"); });
-        return failures;
+        m_drive.start(script, {{"ZELMORA_KILL_AT_WRITE", killAtWrite}});
+        m_drive.finish();
+        return m_drive;
+    }
+
+    /// Empty, or a copy of the files of another.
+    QString useNewFolder(const QString& copied = {})
+    {
+        const QString folder = dataFile(QString::number(++m_runs));
+        QDir().mkpath(folder);
+        for (const QString& file : copied.isEmpty() ? QStringList() : QDir(copied).entryList(QDir::Files))
+            QFile::copy(copied + '/' + file, folder + '/' + file);
+        qputenv("ZELMORA_DATA_DIR", folder.toUtf8());
+        Settings::reload();
+        return folder;
     }
 
     static Rows storedRows()
@@ -72,38 +90,22 @@ protected:
                 count({"WorkoutRoutineResult", "ExercisePerSetResult"})};
     }
 
-private:
-    QProcess& run(const QByteArray& script, int killAtWrite)
+    static bool offersToResume(const QStringList& answers)
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("LD_PRELOAD", QCoreApplication::applicationDirPath() + "/libkill-switch.so");
-        environment.insert("ZELMORA_KILL_AT_WRITE", QString::number(killAtWrite));
-        environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
-        // Their writes would count too.
-        for (const char* cacheSwitch :
-             {"MESA_SHADER_CACHE_DISABLE", "QML_DISABLE_DISK_CACHE", "QT_DISABLE_SHADER_DISK_CACHE"})
-            environment.insert(cacheSwitch, "1");
-
-        m_drive.setProcessEnvironment(environment);
-        m_drive.start(QCoreApplication::applicationDirPath() + "/drive", {"--size", "135x240"});
-        m_drive.write(script);
-        m_drive.closeWriteChannel();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return m_drive.state() == QProcess::NotRunning; }, 300'000));
-        m_errors = m_drive.readAllStandardError();
-        Settings::reload();
-        return m_drive;
+        return std::ranges::any_of(answers, [](const QString& answer) {
+            return answer.contains("unfinished training") || answer.contains("未完成的训练");
+        });
     }
 
-    QProcess m_drive;
-    QByteArray m_errors;
+    DriveProcess m_drive;
     int m_runs = 0;
 };
 
 TEST_F(SuddenDeath, LeavesAllOfEachWriteOrNoneOfIt)
 {
-    QProcess& survivor = runUntilWrite(0);
-    ASSERT_FALSE(survivor.readAllStandardOutput().contains("error"));
-    const int writes = QRegularExpression("writes: (\\d+)").match(standardError()).captured(1).toInt();
+    const DriveProcess& survivor = runUntilWrite(0);
+    ASSERT_FALSE(survivor.answers().join('\n').contains("error"));
+    const int writes = survivor.writes();
     const Rows whole = storedRows();
     ASSERT_GT(writes, 0);
     ASSERT_EQ(whole.second, "1 3");
@@ -112,7 +114,7 @@ TEST_F(SuddenDeath, LeavesAllOfEachWriteOrNoneOfIt)
     for (int kill = numberFromEnvironment("ZELMORA_KILLS", 8); kill > 0; --kill) {
         const int write = 1 + int(random() % writes);
         SCOPED_TRACE(testing::Message() << "killed at write " << write << " of " << writes);
-        EXPECT_EQ(runUntilWrite(write).exitStatus(), QProcess::CrashExit);
+        EXPECT_TRUE(runUntilWrite(write).crashed());
 
         EXPECT_THAT(damageInStoredData(), testing::IsEmpty());
         const Rows rows = storedRows();
@@ -120,13 +122,63 @@ TEST_F(SuddenDeath, LeavesAllOfEachWriteOrNoneOfIt)
         EXPECT_THAT(rows.second, AnyOf(QString("0 0"), whole.second));
 
         // What the crash left must also be fit for the app: it starts on it, sets nothing aside and loses nothing.
-        QProcess& again = restart();
-        EXPECT_EQ(again.exitStatus(), QProcess::NormalExit);
-        EXPECT_FALSE(again.readAllStandardOutput().contains("error"));
-        EXPECT_THAT(failuresLogged(), testing::IsEmpty());
+        const DriveProcess& again = restart();
+        EXPECT_FALSE(again.crashed());
+        EXPECT_FALSE(again.answers().join('\n').contains("error"));
+        EXPECT_THAT(again.failuresLogged(), testing::IsEmpty());
         EXPECT_THAT(damageInStoredData(), testing::IsEmpty());
         EXPECT_EQ(storedRows(), rows);
     }
+}
+
+TEST_F(SuddenDeath, AWorkoutKilledInTheForegroundComesBackWithEverySetLoggedAndIsStoredOnce)
+{
+    const QString routineFolder = useNewFolder();
+    ASSERT_FALSE(run(kRoutineScript, 0).crashed());
+
+    std::mt19937 random(numberFromEnvironment("ZELMORA_KILL_SEED", 1));
+    const int kills = numberFromEnvironment("ZELMORA_FOREGROUND_KILLS", 6);
+    int withEverySet = 0;
+    int withTheSetInProgressToo = 0;
+    int lost = 0;
+    for (int kill = 0; kill < kills; ++kill) {
+        useNewFolder(routineFolder);
+
+        // Set after set, fewer than the day has, with the clock moving on now and then; killed at any moment of it.
+        QStringList commands{"tap MyProgram1", "tap startButton"};
+        for (int set = 0; set < 30; ++set) {
+            commands << "tap doneButton" << "tap skipButton";
+            if (random() % 3 == 0)
+                commands << "wait 20";
+        }
+        m_drive.start((commands.join('\n') + "\nquit\n").toUtf8());
+        m_drive.waitForAnswers(2 + random() % (commands.size() - 2));
+        std::this_thread::sleep_for(std::chrono::milliseconds(random() % 40));
+        m_drive.kill();
+        ASSERT_TRUE(m_drive.crashed());
+        int logged = 0;
+        for (qsizetype answer = 0; answer < m_drive.answers().size(); ++answer)
+            logged += commands[answer] == "tap doneButton" && m_drive.answers()[answer].contains("\"ok\":true");
+        SCOPED_TRACE(testing::Message() << "killed after " << logged << " sets, kill " << kill);
+
+        run(kResumeScript, 0);
+        if (logged > 0) {
+            EXPECT_TRUE(offersToResume(m_drive.answers()));
+        }
+        const int stored = storedRows().second.split(' ').at(1).toInt();
+        EXPECT_THAT(stored, AnyOf(logged, logged + 1)) << "only the set in progress may be lost, or kept";
+        EXPECT_EQ(storedRows().second, stored > 0 ? QString("1 %1").arg(stored) : QString("0 0"));
+        withEverySet += stored == logged;
+        withTheSetInProgressToo += stored == logged + 1;
+        lost += stored < logged;
+
+        run("wait 2\nscreen\nquit\n", 0);
+        EXPECT_FALSE(offersToResume(m_drive.answers()));
+        EXPECT_EQ(storedRows().second, stored > 0 ? QString("1 %1").arg(stored) : QString("0 0")) << "stored once";
+        EXPECT_THAT(damageInStoredData(), testing::IsEmpty());
+    }
+    std::cout << kills << " kills in the foreground: " << withEverySet << " resumed with every set logged, "
+              << withTheSetInProgressToo << " with the set in progress too, " << lost << " lost a logged set\n";
 }
 
 } // namespace
