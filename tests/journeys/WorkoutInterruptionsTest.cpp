@@ -139,10 +139,15 @@ TEST_P(WorkoutInterruptions, WorkoutsThatTheDatabaseRefusesAreKeptUntilItTakesTh
     EXPECT_THAT(routine().currentWeekDoneRoutineIndexList, IsEmpty());
 
     rows("DROP TRIGGER diskFull");
-    Clock::advance(3 * 24 * 3600); // Nor does it expire.
-    restart();
+    Clock::advance(3 * 24 * 3600); // Nor do they expire.
+    startRoutine();
+    stayAway(200);
+    for (int set = 0; set < 3; ++set)
+        doSet();
     EXPECT_EQ(toast(), localized("之前保留的训练已存入记录", "The kept workout has now been saved."));
-    const QStringList stored{"1 1", "1 2", "1 3", "2 1", "2 2", "2 3"};
+    EXPECT_EQ(textOf("congratulationsTitle"),
+              localized("恭喜你第3次完成了此训练计划", "Well done, you have done this program 3 times"));
+    const QStringList stored{"1 1", "1 2", "1 3", "2 1", "2 2", "2 3", "3 1", "3 2", "3 3"};
     EXPECT_EQ(rows("SELECT routineResultID, setNumber FROM ExercisePerSetResult ORDER BY ID"), stored);
     restart();
     EXPECT_EQ(rows("SELECT routineResultID, setNumber FROM ExercisePerSetResult ORDER BY ID"), stored);

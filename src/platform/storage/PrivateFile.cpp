@@ -25,6 +25,12 @@ void removeLeftoversOf(const QString& path)
         QFile::remove(leftover.filePath());
 }
 
+QString reasonOf(const QSaveFile& file)
+{
+    // A short write sets no error of the file's own.
+    return file.error() == QFileDevice::NoError ? QString::fromLocal8Bit(std::strerror(errno)) : file.errorString();
+}
+
 /// The contents are on the disk, or the reason why not. Buffered, a full disk would only show in the flush at commit,
 /// which QSaveFile does not check before it renames: so the copy is written unbuffered and synced first.
 std::optional<QString> writeWhole(QSaveFile& file, const QByteArray& contents)
@@ -32,11 +38,11 @@ std::optional<QString> writeWhole(QSaveFile& file, const QByteArray& contents)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
         || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
         || file.write(contents) != contents.size())
-        return file.errorString();
+        return reasonOf(file);
     if (::fsync(file.handle()) != 0)
         return QString::fromLocal8Bit(std::strerror(errno));
     if (!file.commit())
-        return file.errorString();
+        return reasonOf(file);
     return std::nullopt;
 }
 

@@ -41,15 +41,17 @@ PendingWorkouts::Pending finishedWorkout(const Workout& workout, double seconds,
 }
 
 /// Stores the workout with its sets, and only then counts it for the routine's week or reports it to the server.
-bool saveDataLocal(const PendingWorkouts::Pending& finished, WorkoutRoutineModel& routine)
+bool saveDataLocal(const PendingWorkouts::Pending& finished)
 {
     const WorkoutRoutineResult& workout = finished.workout;
     logInfo("saveDataLocal, workoutPlan.routineBodyPartIndex: ", workout.routineBodyPartIndex);
     if (!WorkoutRoutineResult::save(workout, finished.sets))
         return false;
 
-    if (routineKind(workout.routineID) == RoutineKind::User)
-        routine.markDayDone(workout.routineBodyPartIndex);
+    const auto routine = WorkoutRoutineModel::GetWorkoutRoutineModel(workout.routineID);
+    // A kept workout may outlive its routine.
+    if (routineKind(workout.routineID) == RoutineKind::User && routine)
+        routine->markDayDone(workout.routineBodyPartIndex);
     else if (routineKind(workout.routineID) == RoutineKind::Program)
         RecommendProgramData::report(RecommendProgramData::Event::Finished, workout.routineID);
     return true;
@@ -106,7 +108,7 @@ void WorkoutPlansView::DoneWorkoutPlan()
     SaveRoutineStatusData();
     tearDown();
     logInfo("Workout plan Done.......");
-    const bool isStored = saveDataLocal(finished, *routine);
+    const bool isStored = saveDataLocal(finished);
     if (isStored) {
         RemoveLocalRoutineStatusData();
         storeKeptWorkouts();
@@ -123,6 +125,12 @@ void WorkoutPlansView::DoneWorkoutPlan()
         isStored ? std::optional(int(WorkoutRoutineResult::GetWorkoutRoutineResults(routine->ID).size()))
                  : std::nullopt;
     App::gameObjectManager->routineDoneExerciseDetailDataView->showResult(routine, timesDone, seconds, finished.sets);
+}
+
+void WorkoutPlansView::storeKeptWorkouts()
+{
+    if (PendingWorkouts().storeAll(saveDataLocal) > 0)
+        App::buttonmanager->showKeptWorkoutStoredToast();
 }
 
 void WorkoutPlansView::tearDown()

@@ -1,7 +1,5 @@
 #include "training/player/WorkoutPlansView.h"
 
-#include "app/ButtonManager.h"
-#include "app/FitnessApplication.h"
 #include "app/dialogs/ModalWindows.h"
 #include "platform/Language.h"
 #include "platform/process/Services.h"
@@ -51,12 +49,6 @@ void WorkoutPlansView::LoadRoutineStatusData()
                                   "You have an unfinished training, would you like to continue the training?"),
              .onOk = [this, state] { ContinueDoing(*state); },
              .onCancel = CancelContinueDoing});
-}
-
-void WorkoutPlansView::storeKeptWorkouts()
-{
-    if (PendingWorkouts().storeAll() > 0)
-        App::buttonmanager->showKeptWorkoutStoredToast();
 }
 
 void WorkoutPlansView::ContinueDoing(ResumeState state)

@@ -81,7 +81,7 @@ bool PendingWorkouts::holds(int routineID, const std::vector<WorkoutPlanActionSe
     });
 }
 
-int PendingWorkouts::storeAll()
+int PendingWorkouts::storeAll(const std::function<bool(const Pending&)>& store)
 {
     std::vector<Pending> pendings = load();
     if (pendings.empty())
@@ -89,7 +89,7 @@ int PendingWorkouts::storeAll()
     int storedNow = 0;
     std::erase_if(pendings, [&](const Pending& pending) {
         const bool isNew = !WorkoutRoutineResult::isStored(pending.workout.routineID, pending.sets);
-        if (!WorkoutRoutineResult::save(pending.workout, pending.sets))
+        if (!store(pending))
             return false;
         storedNow += isNew ? 1 : 0;
         return true;

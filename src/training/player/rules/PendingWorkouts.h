@@ -3,6 +3,7 @@
 #include "platform/storage/SaveFile.h"
 #include "training/records/WorkoutRoutineResult.h"
 
+#include <functional>
 #include <vector>
 
 namespace zelmora {
@@ -27,9 +28,9 @@ public:
     [[nodiscard]] bool keep(Pending pending);
     /// Whether one of them is the workout of these sets.
     bool holds(int routineID, const std::vector<WorkoutPlanActionSetResult>& sets) const;
-    /// Offers each to the database, and forgets those it takes. The number of workouts it took now. The lists of
-    /// finished workouts and of sets must be loaded, since they tell which are stored already.
-    int storeAll();
+    /// Offers each to `store`, and forgets those it takes. The number of workouts that were not stored before. The
+    /// lists of finished workouts and of sets must be loaded, since they tell which are stored already.
+    int storeAll(const std::function<bool(const Pending&)>& store);
 
 private:
     bool write(const std::vector<Pending>& pendings);

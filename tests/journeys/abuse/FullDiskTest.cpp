@@ -1,0 +1,186 @@
+#include "platform/storage/SaveFile.h"
+#include "support/AppTest.h"
+#include "support/DriveProcess.h"
+#include "support/StoredData.h"
+#include "training/database/TrainingDatabase.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QJsonArray>
+
+#include <iostream>
+
+namespace zelmora {
+namespace {
+
+/// A first start that signs in, makes a routine and quits.
+constexpr auto kRoutineScript =
+    "tap createProgramButton\ntap ageButton\ntap yearListRow\ntap createRoutineButton\nquit\n";
+
+/// A start that trains two sets of the routine, stops with the save box ticked and quits.
+constexpr auto kWorkoutScript = R"(tap MyProgram1
+tap startButton
+tap doneButton
+tap skipButton
+wait 200
+tap doneButton
+tap skipButton
+tap stopButton
+tap okButton
+wait 1
+quit
+)";
+
+/// Once the disk has room again: takes the offer, if there is one, and saves what it restored.
+constexpr auto kRecoveryScript = "wait 2\ntap okButton\nwait 200\ntap stopButton\ntap okButton\nwait 1\nquit\n";
+
+/// Each test goes through a share of the write points: the disk fills up at each of them in turn.
+constexpr int kShares = 4;
+
+/// Fills the disk under the real program at every point where it writes, with the kill switch.
+class FullDisk : public AppTest, public testing::WithParamInterface<int> {
+protected:
+    /// What the files of the data folder are: their names with their contents' digest and size.
+    using Files = std::map<QString, std::pair<QByteArray, qint64>>;
+
+    /// A new data folder, a copy of the routine's, made the current settings'.
+    void useCopyOfRoutineFolder()
+    {
+        const QString folder = dataFile(QString::number(++m_folders));
+        QDir().mkpath(folder);
+        for (const QString& file : QDir(m_routineFolder).entryList(QDir::Files))
+            QFile::copy(m_routineFolder + '/' + file, folder + '/' + file);
+        use(folder);
+    }
+
+    void SetUp() override
+    {
+        m_routineFolder = dataFile("routine");
+        QDir().mkpath(m_routineFolder);
+        use(m_routineFolder);
+        run(kRoutineScript);
+        ASSERT_FALSE(m_drive.crashed());
+    }
+
+    void run(const QByteArray& script, int fullFromWrite = 0)
+    {
+        m_drive.start(script, {{"ZELMORA_FAIL_AT_WRITE", fullFromWrite}});
+        m_drive.finish();
+    }
+
+    static Files files()
+    {
+        Files files;
+        const QDir folder(Settings::current().dataDir);
+        for (const QString& name : folder.entryList(QDir::Files)) {
+            QFile file(folder.filePath(name));
+            file.open(QIODevice::ReadOnly);
+            const QByteArray contents = file.readAll();
+            files[name] = {QCryptographicHash::hash(contents, QCryptographicHash::Md5), contents.size()};
+        }
+        return files;
+    }
+
+    /// The logged sets that some file holds: the database, the kept workouts or the saved state of the workout.
+    static qsizetype setsOnDisk()
+    {
+        const Settings& settings = Settings::current();
+        const QJsonValue kept = SaveFile(settings.dataFile("PendingWorkouts.json")).load("workouts");
+        const QJsonValue running = SaveFile(settings.dataFile("SaveFile.json")).load("workoutPlanActionSetResultList");
+        return std::max({storedSets(), kept[0]["sets"].toArray().size(), running.toArray().size()});
+    }
+
+    static qsizetype storedSets()
+    {
+        qsizetype sets = 0;
+        TrainingDatabase::read(
+            [&](SqlDatabase& database) { sets = database.value("SELECT COUNT(*) FROM ExercisePerSetResult").toInt(); });
+        return sets;
+    }
+
+    static QString storedWorkouts()
+    {
+        QString workouts;
+        TrainingDatabase::read([&](SqlDatabase& database) {
+            workouts = database
+                           .value("SELECT COUNT(*) || ' ' || COUNT(DISTINCT routineResultID) || ' ' || "
+                                  "COUNT(DISTINCT setNumber) FROM ExercisePerSetResult")
+                           .toString();
+        });
+        return workouts;
+    }
+
+    DriveProcess m_drive;
+
+private:
+    static void use(const QString& folder)
+    {
+        qputenv("ZELMORA_DATA_DIR", folder.toUtf8());
+        Settings::reload();
+    }
+
+    QString m_routineFolder;
+    int m_folders = 0;
+};
+
+INSTANTIATE_TEST_SUITE_P(, FullDisk, testing::Range(0, kShares));
+
+TEST_P(FullDisk, AStartChangesNoFile)
+{
+    if (GetParam() != 0)
+        GTEST_SKIP() << "one start is enough";
+    useCopyOfRoutineFolder();
+    const Files before = files();
+    run("wait 3\nquit\n", 1);
+    EXPECT_FALSE(m_drive.crashed());
+    EXPECT_GT(m_drive.writes(), 0);
+    EXPECT_EQ(files(), before);
+    EXPECT_TRUE(m_drive.standardError().contains("Cannot write"));
+}
+
+TEST_P(FullDisk, ReplacesNoFileWithLessAndStoresTheWorkoutOnceThereIsRoom)
+{
+    useCopyOfRoutineFolder();
+    run(kWorkoutScript);
+    const int writes = m_drive.writes();
+    ASSERT_GT(writes, kShares);
+    ASSERT_EQ(storedWorkouts(), "2 1 2");
+
+    int stored = 0;
+    int kept = 0;
+    int fullBeforeTheLastSet = 0;
+    for (int full = 1 + GetParam(); full <= writes; full += kShares) {
+        SCOPED_TRACE(testing::Message() << "the disk full from write " << full << " of " << writes);
+        useCopyOfRoutineFolder();
+        const Files before = files();
+        run(kWorkoutScript, full);
+        EXPECT_FALSE(m_drive.crashed());
+        EXPECT_THAT(m_drive.failuresLogged(), testing::IsEmpty());
+        const Files after = files();
+        for (const auto& [name, file] : before) {
+            ASSERT_TRUE(after.contains(name)) << name.toStdString();
+            EXPECT_GE(after.at(name).second, file.second) << name.toStdString() << " was replaced by less";
+        }
+        EXPECT_THAT(damageInStoredData(), testing::IsEmpty());
+
+        const qsizetype onDisk = setsOnDisk();
+        if (onDisk < 2)
+            ++fullBeforeTheLastSet;
+        else if (storedSets() == 2)
+            ++stored;
+        else
+            ++kept;
+
+        run(kRecoveryScript);
+        EXPECT_EQ(storedWorkouts(), onDisk > 0 ? QString("%1 1 %1").arg(onDisk) : QString("0 0 0"))
+            << "every set that reached the disk, once";
+        run("wait 2\nquit\n");
+        EXPECT_EQ(storedSets(), onDisk) << "not stored twice";
+    }
+    std::cout << "share " << GetParam() << " of the " << writes << " write points: stored at once " << stored
+              << ", kept and stored once there was room " << kept << ", full before the last set was kept "
+              << fullBeforeTheLastSet << "\n";
+}
+
+} // namespace
+} // namespace zelmora
