@@ -23,7 +23,8 @@ void DriveProcess::start(const QByteArray& script, const Switches& switches)
         environment.insert(variable, QString::number(value));
     environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
     // Their writes would count too.
-    for (const char* cacheSwitch : {"MESA_SHADER_CACHE_DISABLE", "QML_DISABLE_DISK_CACHE", "QT_DISABLE_SHADER_DISK_CACHE"})
+    for (const char* cacheSwitch :
+         {"MESA_SHADER_CACHE_DISABLE", "QML_DISABLE_DISK_CACHE", "QT_DISABLE_SHADER_DISK_CACHE"})
         environment.insert(cacheSwitch, "1");
 
     m_answers.clear();

@@ -35,7 +35,8 @@ quit
 )";
 
 /// A first start that makes a routine of nine exercises and four sets each, and quits.
-constexpr auto kRoutineScript = "tap createProgramButton\ntap ageButton\ntap yearListRow\ntap createRoutineButton\nquit\n";
+constexpr auto kRoutineScript =
+    "tap createProgramButton\ntap ageButton\ntap yearListRow\ntap createRoutineButton\nquit\n";
 
 /// After the crash: takes the offer, if there is one, and saves what it restored.
 constexpr auto kResumeScript = "wait 2\nscreen\ntap okButton\nwait 200\ntap stopButton\ntap okButton\nwait 1\nquit\n";
@@ -147,7 +148,8 @@ TEST_F(SuddenDeath, AWorkoutKilledInTheForegroundComesBackWithEverySetLoggedAndI
         // Set after set, fewer than the day has, with the clock moving on now and then; killed at any moment of it.
         QStringList commands{"tap MyProgram1", "tap startButton"};
         for (int set = 0; set < 30; ++set) {
-            commands << "tap doneButton" << "tap skipButton";
+            commands << "tap doneButton"
+                     << "tap skipButton";
             if (random() % 3 == 0)
                 commands << "wait 20";
         }
