@@ -293,6 +293,14 @@ int runApp()
     app.settle();
     app.wait(1);
     printFrameTime(app, "player");
+    // Each set logged is written down at once, within the tap.
+    TapStalls dones;
+    for (int set = 0; set < 3; ++set) {
+        dones.add(bench.tap("doneButton"));
+        app.tap("skipButton");
+    }
+    print("doneFirstFrameLongestMs", dones.first * 1000);
+    print("doneSettleLongestMs", dones.longest * 1000);
     app.tap("stopButton");
     app.tap("okButton");
     bench.home();

@@ -211,6 +211,10 @@ int main(int argc, char** argv)
         100);
     row("  tap until all it set going has settled (for reference)", figure(app, "tapSettleLongestMs"), "ms", {}, "-",
         kNoGoal);
+    row("  Done of a set, which writes it down, to its first frame", figure(app, "doneFirstFrameLongestMs"), "ms", {},
+        "<= 100", 100);
+    row("  Done of a set until all has settled (for reference)", figure(app, "doneSettleLongestMs"), "ms", {}, "-",
+        kNoGoal);
     std::printf("Rows of the exercise list made: %g for %g rows, the last in sight at row %g\n",
                 app.value("exerciseRowsMade"), app.value("exerciseRows"), app.value("exerciseFlingLastRow"));
     std::printf("Frames that the bare figure's window swapped while %g were timed: %g\n", bare.value("framesTimed"),
