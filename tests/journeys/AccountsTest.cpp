@@ -465,6 +465,39 @@ TEST_P(AccountPages, FeedbackSucceedsOnlyWhenTheServerHasTakenIt)
               R"({"user_id":"0","email":"","feedback":"<b>深蹲</b> \"100%\""})");
 }
 
+TEST_P(AccountPages, AnEmojiTypedIntoTheFeedbackIsDrawnInColour)
+{
+    // The grinning face is one of those that a black-outline font also holds.
+    const auto colouredPixelsIn = [](const QImage& picture) {
+        int coloured = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor pixel = picture.pixelColor(x, y);
+                coloured += pixel.hsvSaturation() > 128 && pixel.value() > 128;
+            }
+        }
+        return coloured;
+    };
+    startInChina();
+    app().tap("FeedbackButton");
+    app().tap("feedBackContentInputField");
+    app().type("很好 Great");
+    app().tap("feedBackEmailInputField"); // so that the amber cursor leaves the field looked at
+    const QRectF field = app().findByName("feedBackContentInputField")->rect;
+    const auto pictureOfField = [&] {
+        const QImage window = app().screenshot();
+        const double scale = window.width() / Canvas::kWidth;
+        return window.copy(QRectF(field.topLeft() * scale, field.size() * scale).toRect());
+    };
+    EXPECT_EQ(colouredPixelsIn(pictureOfField()), 0);
+
+    app().tap("feedBackContentInputField");
+    app().type(" 😀");
+    app().tap("feedBackEmailInputField");
+    EXPECT_GT(colouredPixelsIn(pictureOfField()), 50);
+    EXPECT_EQ(textOf("feedBackContentInputField"), "很好 Great 😀");
+}
+
 TEST_P(AccountPages, TheSettingsLeadToThePolicyAndToSharing)
 {
     startInChina();
