@@ -483,18 +483,12 @@ TEST_P(AccountPages, AnEmojiTypedIntoTheFeedbackIsDrawnInColour)
     app().tap("feedBackContentInputField");
     app().type("很好 Great");
     app().tap("feedBackEmailInputField"); // so that the amber cursor leaves the field looked at
-    const QRectF field = app().findByName("feedBackContentInputField")->rect;
-    const auto pictureOfField = [&] {
-        const QImage window = app().screenshot();
-        const double scale = window.width() / Canvas::kWidth;
-        return window.copy(QRectF(field.topLeft() * scale, field.size() * scale).toRect());
-    };
-    EXPECT_EQ(colouredPixelsIn(pictureOfField()), 0);
+    EXPECT_EQ(colouredPixelsIn(pictureOf("feedBackContentInputField")), 0);
 
     app().tap("feedBackContentInputField");
     app().type(" 😀");
     app().tap("feedBackEmailInputField");
-    EXPECT_GT(colouredPixelsIn(pictureOfField()), 50);
+    EXPECT_GT(colouredPixelsIn(pictureOf("feedBackContentInputField")), 50);
     EXPECT_EQ(textOf("feedBackContentInputField"), "很好 Great 😀");
 }
 

@@ -7,6 +7,7 @@ Item {
 
     property Label title
     property Button back
+    property bool onStage: false
     default property alias actions: actionRow.data
 
     width: parent ? parent.width : 0
@@ -19,7 +20,8 @@ Item {
         caption: Words.localized("返回", "Back")
         glyph: "chevron_left"
         ink: Theme.ink
-        size: 84
+        size: header.onStage ? 72 : 84
+        onStage: header.onStage
     }
     LabelText {
         anchors.centerIn: parent
