@@ -42,6 +42,8 @@ QtObject {
     readonly property int rowHeight: 140
     readonly property int headerHeight: 150
     readonly property int dockHeight: 180
+    // A chart grows with its page, but never below this.
+    readonly property int leastChartHeight: 900
     readonly property real pressedOpacity: 0.6
     readonly property real disabledOpacity: 0.4
 
