@@ -18,7 +18,7 @@ ViewFrame {
             title: root.view.headerTitle
             back: root.view.BackToMuscleListViewButton.active ? root.view.BackToMuscleListViewButton
                                                               : root.view.BackToExercisePanelButton
-            onStage: true
+            overStage: true
         }
         IconButton {
             x: 12
@@ -27,7 +27,7 @@ ViewFrame {
             caption: Words.localized("关闭", "Close")
             glyph: "close"
             ink: Theme.ink
-            onStage: true
+            overStage: true
         }
     }
 

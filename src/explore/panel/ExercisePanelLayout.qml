@@ -22,7 +22,7 @@ ViewFrame {
         PageHeader {
             title: root.view.headerTitle
             back: root.backButtons.find(button => button.active) ?? null
-            onStage: true
+            overStage: true
 
             TapArea {
                 width: Theme.touch + 16
@@ -46,7 +46,7 @@ ViewFrame {
             control: root.view.CloseButton
             glyph: "close"
             ink: Theme.ink
-            onStage: true
+            overStage: true
         }
     }
     ExerciseMusclesList {

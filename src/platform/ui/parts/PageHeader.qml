@@ -7,7 +7,7 @@ Item {
 
     property Label title
     property Button back
-    property bool onStage: false
+    property bool overStage: false
     default property alias actions: actionRow.data
 
     width: parent ? parent.width : 0
@@ -20,8 +20,8 @@ Item {
         caption: Words.localized("返回", "Back")
         glyph: "chevron_left"
         ink: Theme.ink
-        size: header.onStage ? 72 : 84
-        onStage: header.onStage
+        size: header.overStage ? 72 : 84
+        overStage: header.overStage
     }
     LabelText {
         anchors.centerIn: parent

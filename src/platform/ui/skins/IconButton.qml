@@ -10,31 +10,31 @@ TapArea {
     property Picture picture
     property color ink: Theme.slate
     property int size: Theme.iconSize
-    property bool onStage: false
+    property bool overStage: false
 
     implicitWidth: Theme.touch
     implicitHeight: Theme.touch
+
+    // Rings that widen as they fade make the shadow's edge soft.
+    component ShadowRing: Rectangle {
+        required property int spread
+
+        anchors { centerIn: parent; verticalCenterOffset: 3 }
+        width: Theme.stageDiscSize + spread
+        height: width
+        radius: width / 2
+        color: Theme.stageDiscShadow
+    }
 
     Item {
         anchors.centerIn: parent
         width: Theme.stageDiscSize
         height: width
-        visible: button.onStage
+        visible: button.overStage
 
-        // Rings that widen as they fade make the shadow's edge soft.
-        Repeater {
-            model: 3
-
-            Rectangle {
-                required property int index
-
-                anchors { centerIn: parent; verticalCenterOffset: 3 }
-                width: parent.width + 4 * (index + 1)
-                height: width
-                radius: width / 2
-                color: Theme.stageDiscShadow
-            }
-        }
+        ShadowRing { spread: 12 }
+        ShadowRing { spread: 8 }
+        ShadowRing { spread: 4 }
         Rectangle { anchors.fill: parent; radius: width / 2; color: Theme.stageDisc }
     }
     IconGlyph {
