@@ -161,8 +161,9 @@ TEST_F(HttpTest, ARedirectWithinTheOriginIsFollowedWithItsBody)
     const HttpResult result = exchange(moved.at("http", "/old"), "{}");
     EXPECT_TRUE(result.succeeded());
     EXPECT_EQ(result.json(), QJsonObject({{"success", true}}));
-    EXPECT_EQ(moved.connections, 2);
-    EXPECT_TRUE(moved.received.contains("POST /quarbit/feedback "));
+    // Qt may open a spare connection under load, so the requests are counted rather than the connections.
+    EXPECT_EQ(moved.received.count("POST /old "), 1);
+    EXPECT_EQ(moved.received.count("POST /quarbit/feedback "), 1);
     EXPECT_THAT(complaints, testing::IsEmpty());
 }
 
