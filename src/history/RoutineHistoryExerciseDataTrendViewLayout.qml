@@ -28,7 +28,7 @@ Page {
         TabStrip { control: root.view.kindTabs }
         ChartCard {
             id: chart
-            height: Math.min(1400, root.height - header.height - y - Theme.margin)
+            height: root.height - header.height - y - Theme.margin
             chart: root.view.myChart
             noData: root.view.noDataText
         }

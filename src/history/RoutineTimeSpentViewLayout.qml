@@ -8,20 +8,23 @@ Page {
     required property RoutineTimeSpentView view
 
     PageHeader { id: header; title: root.view.title; back: root.view.closeButton }
-    Column {
-        id: upper
+    TabStrip { id: tabs; x: Theme.margin; y: header.height; control: root.view.versionTabs }
+    // The chart takes the height that the routines leave; they scroll once it would be shorter than its least.
+    ChartCard {
+        id: chart
         x: Theme.margin
-        y: header.height
-        spacing: Theme.gap
-
-        TabStrip { control: root.view.versionTabs }
-        ChartCard { height: 900; chart: root.view.myChart; noData: root.view.noDataText }
+        y: tabs.y + tabs.height + Theme.gap
+        height: root.height - y - Theme.margin - (routines.count > 0 ? routineCard.height + Theme.gap : 0)
+        chart: root.view.myChart
+        noData: root.view.noDataText
     }
     Card {
+        id: routineCard
         x: Theme.margin
-        y: upper.y + upper.height + Theme.gap
-        width: upper.width
-        height: Math.min(routines.count * Theme.touch, root.height - y - Theme.margin)
+        anchors { bottom: parent.bottom; bottomMargin: Theme.margin }
+        width: chart.width
+        height: Math.min(routines.count * Theme.touch, root.height - chart.y - Theme.leastChartHeight - Theme.gap
+                                                       - Theme.margin)
 
         RowList {
             id: routines

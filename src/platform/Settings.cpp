@@ -77,7 +77,9 @@ private:
     QSettings m_file;
 };
 
-QString preparedDataDir()
+} // namespace
+
+QString Settings::preparedDataDir()
 {
     QString folder = qEnvironmentVariable("ZELMORA_DATA_DIR");
     if (folder.isEmpty())
@@ -86,6 +88,8 @@ QString preparedDataDir()
         logError("The setting ZELMORA_DATA_DIR names a folder that cannot be made: ", folder);
     return QDir(folder).absolutePath();
 }
+
+namespace {
 
 QString keptSavePassword(const QString& path)
 {

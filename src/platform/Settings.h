@@ -38,6 +38,8 @@ struct Settings {
     QUrl storePageUrl;
     QUrl storeReviewUrl;
 
+    /// The folder that load() gives as dataDir, made when it is missing, without writing anything in it.
+    static QString preparedDataDir();
     static Settings load();
     /// The settings of this run, loaded on first use.
     static const Settings& current();

@@ -465,6 +465,33 @@ TEST_P(AccountPages, FeedbackSucceedsOnlyWhenTheServerHasTakenIt)
               R"({"user_id":"0","email":"","feedback":"<b>深蹲</b> \"100%\""})");
 }
 
+TEST_P(AccountPages, AnEmojiTypedIntoTheFeedbackIsDrawnInColour)
+{
+    // The grinning face is one of those that a black-outline font also holds.
+    const auto colouredPixelsIn = [](const QImage& picture) {
+        int coloured = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor pixel = picture.pixelColor(x, y);
+                coloured += pixel.hsvSaturation() > 128 && pixel.value() > 128;
+            }
+        }
+        return coloured;
+    };
+    startInChina();
+    app().tap("FeedbackButton");
+    app().tap("feedBackContentInputField");
+    app().type("很好 Great");
+    app().tap("feedBackEmailInputField"); // so that the amber cursor leaves the field looked at
+    EXPECT_EQ(colouredPixelsIn(pictureOf("feedBackContentInputField")), 0);
+
+    app().tap("feedBackContentInputField");
+    app().type(" 😀");
+    app().tap("feedBackEmailInputField");
+    EXPECT_GT(colouredPixelsIn(pictureOf("feedBackContentInputField")), 50);
+    EXPECT_EQ(textOf("feedBackContentInputField"), "很好 Great 😀");
+}
+
 TEST_P(AccountPages, TheSettingsLeadToThePolicyAndToSharing)
 {
     startInChina();

@@ -7,7 +7,6 @@
 #include "explore/lists/columns/ExerciseRightListView.h"
 #include "explore/lists/rows/ExerciseIcon.h"
 #include "explore/muscles/Musculo.h"
-#include "platform/ui/Canvas.h"
 
 namespace zelmora {
 namespace {
@@ -25,15 +24,6 @@ protected:
     static QString firstExerciseOf(const QString& bodyPart)
     {
         return nameOf(ExerciseManager::getBodyPartsExerciseIDs(bodyPart).first());
-    }
-
-    /// What the window shows of the first control of that name.
-    QImage pictureOf(const QString& name)
-    {
-        const QImage window = app().screenshot();
-        const double scale = window.width() / Canvas::kWidth;
-        const QRectF rect = app().findByName(name).value().rect;
-        return window.copy(QRectF(rect.topLeft() * scale, rect.size() * scale).toRect());
     }
 
     /// The rows in sight, and those after closing the page and opening it again.

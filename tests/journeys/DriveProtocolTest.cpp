@@ -1,3 +1,5 @@
+#include "platform/Clock.h"
+#include "platform/loop/Timer.h"
 #include "support/AppTest.h"
 
 #include <QJsonArray>
@@ -28,6 +30,37 @@ TEST_F(DriveProtocol, AnswersEachLineWithOneLineOfJson)
     const QJsonObject dockButton{
         {"name", "accountButton"}, {"text", "Me"}, {"x", 810}, {"y", 2220}, {"w", 270}, {"h", 180}};
     EXPECT_TRUE(QJsonDocument::fromJson(answers[4])["controls"].toArray().contains(dockButton));
+}
+
+TEST_F(DriveProtocol, AWaitOfYearsPassesInFullAndOneBeyondACenturyIsRefused)
+{
+    constexpr double kThreeYears = 100'000'000;
+    start();
+    Timer stopwatch(Timer::Kind::Stopwatch);
+    Timer rest(Timer::Kind::Countdown);
+    int restsOver = 0;
+    rest.onTimeUp = [&] { ++restsOver; };
+    rest.setCurrentTime(90);
+    stopwatch.start();
+    rest.start();
+    const double before = Clock::elapsed();
+    app().wait(kThreeYears);
+    // With the few frames that the app then takes to settle.
+    EXPECT_NEAR(Clock::elapsed() - before, kThreeYears, 1);
+    EXPECT_NEAR(stopwatch.currentTime(), Clock::elapsed() - before, 1e-3);
+    EXPECT_EQ(restsOver, 1);
+    app().tap("accountButton");
+    EXPECT_TRUE(sees("FeedbackButton")) << "it still answers";
+
+    QProcess drive;
+    drive.start(QCoreApplication::applicationDirPath() + "/drive", {"--size", "270x600"});
+    drive.write("wait 100000000\nwait 4e9\nwait nan\nquit\n");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return drive.state() == QProcess::NotRunning; }, 120'000));
+    const QByteArrayList answers = drive.readAllStandardOutput().trimmed().split('\n');
+    ASSERT_EQ(answers.size(), 4);
+    EXPECT_EQ(answers[0], R"({"ok":true})");
+    EXPECT_EQ(answers[1], R"({"ok":false,"error":"A wait lasts from 0 to 3155760000 seconds"})");
+    EXPECT_TRUE(answers[2].startsWith(R"({"ok":false,"error":)"));
 }
 
 } // namespace

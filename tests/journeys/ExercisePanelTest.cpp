@@ -199,6 +199,33 @@ TEST_P(Panel, PacksUpAndStaysSoForTheNextExercise)
     EXPECT_FALSE(sees("ExpandButton"));
 }
 
+TEST_P(Panel, ItsHeaderButtonsStandOnALightGroundOverADarkMachine)
+{
+    constexpr int kCableCurls = 1172908;
+    start();
+    search(nameOf(kCableCurls));
+    app().tap("SearchExercise01");
+    app().tap("PackUpButton");
+
+    // The machine's dark upright runs behind the close button; around its glyph every pixel must still be light.
+    const QImage button = pictureOf("CloseButton");
+    const QPointF centre(button.width() / 2.0, button.height() / 2.0);
+    const auto [inner, outer] = std::pair(0.28 * button.width(), 0.36 * button.width());
+    int ring = 0;
+    int dark = 0;
+    for (int y = 0; y < button.height(); ++y) {
+        for (int x = 0; x < button.width(); ++x) {
+            const double distance = QLineF(centre, QPointF(x + 0.5, y + 0.5)).length();
+            if (distance < inner || distance > outer)
+                continue;
+            ++ring;
+            dark += button.pixelColor(x, y).value() < 200;
+        }
+    }
+    EXPECT_GT(ring, 100);
+    EXPECT_EQ(dark, 0);
+}
+
 TEST_P(Panel, TheVoiceModeOutlastsTheExerciseAndIsCaptioned)
 {
     const QString firstText = ExerciseManager::getExerciseVoiceTexts(kPlank).first();

@@ -148,6 +148,44 @@ TEST_P(History, TheTimeSpentIsChartedForEachRoutineOfTheThreeTabs)
     EXPECT_EQ(latestTooltip(), "\n03/14/2025 18:30\n\n10.02 min\n");
 }
 
+TEST_P(History, EachChartTakesTheHeightOfItsPageOnAShortAndATallScreen)
+{
+    // Canvas units of the page's layout.
+    constexpr double kMargin = 40;
+    constexpr double kGap = 24;
+    constexpr double kRowHeight = 120;
+    constexpr double kLeastChartHeight = 900;
+    WorkoutRoutineModel routine{.ID = kUnset, .goal = kGainMuscle, .rate = 1, .sceneVersion = kGym};
+    ASSERT_TRUE(routine.SaveDataToLocalDB());
+    ASSERT_TRUE(SampleHistory{}.store());
+    for (const QSize window : {Scene::kPhoneWindow, QSize(540, 1170)}) {
+        start(window);
+        const double pageHeight = 1080.0 * window.height() / window.width();
+        const auto lowestOf = [&](const QString& name) {
+            double lowest = 0;
+            for (const SeenControl& control : app().screen()) {
+                if (control.name == name)
+                    lowest = std::max(lowest, control.rect.bottom());
+            }
+            return lowest;
+        };
+        openHistory();
+        app().tap("timeSpentButton");
+        EXPECT_NEAR(lowestOf("routinesListViewRow"), pageHeight - kMargin, 1) << "the routines stand at the foot";
+        EXPECT_NEAR(lowestOf("myChart"), lowestOf("routinesListViewRow") - kRowHeight - kGap, 1);
+
+        app().tapText(localized("部位专攻", "Body Part"));
+        EXPECT_GE(app().findByName("myChart")->rect.height() + kGap, kLeastChartHeight) << "twelve routines scroll";
+        app().tapText(localized("居家版本", "Home Version"));
+        EXPECT_NEAR(lowestOf("myChart"), pageHeight - kMargin, 1);
+
+        app().tap("closeButton");
+        app().tap("historyListRow");
+        app().tap("exerciseTrendButton");
+        EXPECT_NEAR(lowestOf("myChart"), pageHeight - kMargin, 1);
+    }
+}
+
 TEST_P(History, ShowsWhatItCanOfOddWorkouts)
 {
     start();

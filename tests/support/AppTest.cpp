@@ -1,6 +1,7 @@
 #include "support/AppTest.h"
 
 #include "app/GlobalDataManager.h"
+#include "platform/ui/Canvas.h"
 
 #include <QDesktopServices>
 #include <QJsonObject>
@@ -105,6 +106,17 @@ QString AppTest::textOf(const QString& name)
     const auto control = app().findByName(name);
     EXPECT_TRUE(control) << name.toStdString() << " is not in sight";
     return control ? control->text : QString();
+}
+
+QImage AppTest::pictureOf(const QString& name)
+{
+    const auto control = app().findByName(name);
+    EXPECT_TRUE(control) << name.toStdString() << " is not in sight";
+    if (!control)
+        return {};
+    const QImage window = app().screenshot();
+    const double scale = window.width() / Canvas::kWidth;
+    return window.copy(QRectF(control->rect.topLeft() * scale, control->rect.size() * scale).toRect());
 }
 
 QStringList AppTest::textsOf(const QString& name)

@@ -5,6 +5,7 @@
 #include "app/FitnessApplication.h"
 #include "app/GameObjectManager.h"
 
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -43,6 +44,8 @@ protected:
     QString textOf(const QString& name);
     /// The texts of all controls in sight with this name, from the top down.
     QStringList textsOf(const QString& name);
+    /// What the window shows of the first control in sight with this name. Fails the test if there is none.
+    QImage pictureOf(const QString& name);
     /// Reads the toast and lets it go.
     QString toast();
 

@@ -88,13 +88,14 @@ TEST_F(TrainingInTheApp, ACountThatIsNoNumberEndsThePass)
     EXPECT_THAT(trainedCounts(), ElementsAre(5'000'000'000, -1, -1, -1, -1, -1));
 }
 
-TEST_F(TrainingInTheApp, TheAppStartsOnADamagedDatabase)
+TEST_F(TrainingInTheApp, TheAppStartsOnADamagedDatabaseWithNewRecords)
 {
     QFile file(dataFile("Quarbit.db"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(QByteArray(5000, 'x')) && file.flush());
     start();
+    app().tap("okButton");
     EXPECT_TRUE(seesText("No Workout Program Yet."));
-    EXPECT_EQ(log().filter("Open database failed, ").size(), 3);
+    EXPECT_THAT(log().filter("Open database failed, "), testing::IsEmpty());
 }
 
 TEST_F(TrainingInTheApp, TheUploadSendsOnlyASignedInUsersNewRoutinesAndKeepsTheirServerIds)

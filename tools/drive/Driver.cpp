@@ -31,6 +31,13 @@ constexpr std::chrono::milliseconds kHurriedPatienceWithServer = 30ms;
 constexpr std::chrono::milliseconds kHurriedPatienceWithPage = 2s;
 constexpr std::chrono::milliseconds kPatienceWithPage = 20s;
 constexpr std::chrono::milliseconds kLongestDragAndDrop = 500ms;
+/// A wait runs frame by frame for this long, as the app would live it.
+constexpr double kFrameByFrameWait = 600;
+/// Beyond that, while nothing moves, the rest of a wait passes in at most this many steps, so that years of it still
+/// take a moment.
+constexpr int kMostStillSteps = 10'000;
+/// A century: the dates of the app's records stay well within what they can hold.
+constexpr double kLongestWait = 100 * 365.25 * 24 * 60 * 60;
 
 /// Handles what is due without waiting for more.
 void handleEvents()
@@ -239,7 +246,18 @@ void Driver::pressKey(Qt::Key key)
 
 void Driver::wait(double seconds)
 {
-    frames(qRound(seconds / kFrameSeconds));
+    if (!(seconds >= 0 && seconds <= kLongestWait))
+        throw Failure(QString("A wait lasts from 0 to %1 seconds").arg(kLongestWait, 0, 'f', 0));
+    frames(std::llround(std::min(seconds, kFrameByFrameWait) / kFrameSeconds));
+
+    // Anything that moves still gets every frame; a countdown that runs out within a step ends with that step.
+    double left = seconds - kFrameByFrameWait;
+    const double stillStep = std::max(kFrameSeconds, left / kMostStillSteps);
+    while (left >= kFrameSeconds / 2) {
+        const double step = std::min(left, isMoving() ? kFrameSeconds : stillStep);
+        tick(step);
+        left -= step;
+    }
     settle();
 }
 
@@ -283,21 +301,25 @@ std::vector<double> Driver::takeFrameTimes()
     return std::exchange(m_frameTimes, {});
 }
 
-void Driver::frames(int count)
+void Driver::frames(qint64 count)
 {
-    for (int frame = 0; frame < count; ++frame) {
-        Clock::advance(kFrameSeconds);
-        services().notifications.poll();
-        frameLoop().tick();
-        if (m_animations->isRunning())
-            m_animations->advance();
-        QCoreApplication::sendPostedEvents();
-        if (m_isMeasuring) {
-            drawFrame();
-            m_frameTimes.push_back(double(m_sinceFrame.nsecsElapsed() - (g_sleptNs - m_waitedNs)) / 1e9);
-            m_sinceFrame.start();
-            m_waitedNs = g_sleptNs;
-        }
+    for (qint64 frame = 0; frame < count; ++frame)
+        tick(kFrameSeconds);
+}
+
+void Driver::tick(double seconds)
+{
+    Clock::advance(seconds);
+    services().notifications.poll();
+    frameLoop().tick();
+    if (m_animations->isRunning())
+        m_animations->advance();
+    QCoreApplication::sendPostedEvents();
+    if (m_isMeasuring) {
+        drawFrame();
+        m_frameTimes.push_back(double(m_sinceFrame.nsecsElapsed() - (g_sleptNs - m_waitedNs)) / 1e9);
+        m_sinceFrame.start();
+        m_waitedNs = g_sleptNs;
     }
 }
 

@@ -58,6 +58,8 @@ public:
     void type(const QString& text);
     void pressKey(Qt::Key key);
 
+    /// Advances the app's clock, frame by frame for the first ten minutes and while anything moves, in longer steps
+    /// beyond. A wait longer than a century is refused.
     void wait(double seconds);
     void setFocus(bool hasFocus);
     QImage screenshot();
@@ -80,7 +82,9 @@ public:
 private:
     class Animations;
 
-    void frames(int count);
+    void frames(qint64 count);
+    /// One turn of the frame loop, that many seconds after the last.
+    void tick(double seconds);
     void draw();
     void drawFrame();
     bool awaitBackgroundWork();

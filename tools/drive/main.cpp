@@ -1,6 +1,8 @@
 #include "Commands.h"
 #include "Driver.h"
 #include "platform/Log.h"
+#include "platform/Settings.h"
+#include "platform/process/InstanceLock.h"
 #include "platform/process/Process.h"
 
 #include <QCommandLineParser>
@@ -69,6 +71,11 @@ int main(int argc, char** argv)
         return EXIT_FAILURE;
     }
 
+    const InstanceLock instance(Settings::preparedDataDir());
+    if (!instance.isHeld()) {
+        instance.giveWay();
+        return EXIT_FAILURE;
+    }
     Driver driver(size);
     quitOnTerminationSignals(services().lifecycle);
     QByteArray unread;

@@ -28,6 +28,7 @@ void ModalWindows::ask(Question question)
 
     okButtonText->setText(question.ok.isEmpty() ? localized("确定", "OK") : question.ok);
     cancelButtonText->setText(question.cancel.isEmpty() ? localized("取消", "Cancel") : question.cancel);
+    cancelButton->setActive(question.hasCancel);
     okButton->onClick([this, action = std::move(question.onOk)] { answer(action); });
     cancelButton->onClick([this, action = std::move(question.onCancel)] { answer(action); });
 

@@ -16,6 +16,8 @@ struct Question {
     /// "OK" and "Cancel" in the current language when empty.
     QString ok;
     QString cancel;
+    /// False for a message that only needs to be read, which shows OK alone.
+    bool hasCancel = true;
     /// Either runs as the dialog starts to slide away.
     std::function<void()> onOk;
     std::function<void()> onCancel;

@@ -60,8 +60,7 @@ void MainPanel::onDockerExerciseButtonClick(bool shakeButton)
 
     scene.modelNewGEO->setActive(true);
     scene.musculoRoot->setActive(false);
-    if (!App::animationManager->isAnimating)
-        scene.exercisePanel->TipsTitleImage->setActive(true);
+    scene.exercisePanel->OnPageShown();
 }
 
 void MainPanel::onDockerMuscleButton(bool shakeButton)

@@ -27,8 +27,12 @@ MainPanel::MainPanel(QObject* parent) : PageView(parent)
 void MainPanel::Start()
 {
     onDockerHomeClick(false);
-    // Years of sets take a while to read, so the database is read on another thread while the home page starts.
-    startTask(InitData(QtConcurrent::run(&WorkoutPlanActionSetResult::readStored)));
+    // Looking through the whole database and reading years of sets take a while, so both are done on another thread
+    // while the home page starts.
+    QFuture<TrainingDatabase::Opening> opening = QtConcurrent::run(&TrainingDatabase::open);
+    QFuture<WorkoutPlanActionSetResult::Stored> storedSets =
+        opening.then([](const TrainingDatabase::Opening&) { return WorkoutPlanActionSetResult::readStored(); });
+    startTask(InitData(opening, storedSets));
     loadPictures();
 
     // Nothing is known of the user's routines until the task has loaded them.
@@ -38,9 +42,12 @@ void MainPanel::Start()
     createProgramButton->setActive(false);
 }
 
-Task MainPanel::InitData(QFuture<WorkoutPlanActionSetResult::Stored> storedSets)
+Task MainPanel::InitData(QFuture<TrainingDatabase::Opening> opening,
+                         QFuture<WorkoutPlanActionSetResult::Stored> storedSets)
 {
     co_await NextFrame{};
+    // Nothing may read the file before the look at it has ended: it may be set aside or mended meanwhile.
+    const TrainingDatabase::Opening opened = opening.result();
     WorkoutRoutineModel::LoadHomeDataFromLocalDB();
     co_await NextFrame{};
     UpdateUILanguage();
@@ -50,7 +57,7 @@ Task MainPanel::InitData(QFuture<WorkoutPlanActionSetResult::Stored> storedSets)
     WorkoutRoutineResult::LoadWorkoutRoutineResults();
     co_await NextFrame{};
     WorkoutPlanActionSetResult::adopt(storedSets.takeResult());
-    App::gameObjectManager->workoutPlansView->LoadRoutineStatusData();
+    tellOfTrainingRecords(opened);
 }
 
 void MainPanel::Update()

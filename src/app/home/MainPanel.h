@@ -5,6 +5,7 @@
 #include "platform/ui/PageView.h"
 #include "platform/ui/controls/Group.h"
 #include "platform/ui/controls/InputField.h"
+#include "training/database/TrainingDatabase.h"
 #include "training/records/WorkoutPlanActionSetResult.h"
 
 #include <QFuture>
@@ -92,8 +93,15 @@ public:
 private:
     void Start() override;
     void Update() override;
-    Task InitData(QFuture<WorkoutPlanActionSetResult::Stored> storedSets);
+    Task InitData(QFuture<TrainingDatabase::Opening> opening, QFuture<WorkoutPlanActionSetResult::Stored> storedSets);
     void loadPictures();
+
+    // TrainingRecords.cpp
+
+    /// Tells the user what was found when the records were opened, if anything is amiss, and then offers to resume an
+    /// interrupted workout.
+    void tellOfTrainingRecords(const TrainingDatabase::Opening& opening);
+    void openTrainingRecordsAgain();
 
     std::array<ProgramCard*, 3> myProgramObjs() const { return {MyProgram1, MyProgram2, MyProgram3}; }
 };

@@ -20,6 +20,7 @@ MuscleListView::MuscleListView(QObject* parent) : PageView(parent)
 void MuscleListView::Start()
 {
     searchInputField->setPlaceholder(localized("腹肌", "Abs"));
+    noResultText->setText(localized("没有搜索到结果", "No Search Result"));
 }
 
 void MuscleListView::RetrieveMuscleListDataAndUpdate(const QString& searchKey)

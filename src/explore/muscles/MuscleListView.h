@@ -20,6 +20,7 @@ public:
     CONTROL(InputField, searchInputField)
     CONTROL(Button, closeSearchButton)
     CONTROL(RecyclingList, muscleList)
+    CONTROL(Label, noResultText)
 
     /// Lists the muscles whose name or search words contain the text, whatever its case.
     void RetrieveMuscleListDataAndUpdate(const QString& searchKey);

@@ -19,5 +19,10 @@ Page {
         anchors { fill: parent; topMargin: search.y + search.height + Theme.gap }
         control: root.view.muscleList
     }
-    EmptyState { anchors.centerIn: parent; visible: muscles.count === 0; glyph: "search" }
+    EmptyState {
+        anchors.centerIn: parent
+        visible: muscles.count === 0
+        glyph: "search_off"
+        title: root.view.noResultText
+    }
 }

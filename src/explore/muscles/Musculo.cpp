@@ -120,9 +120,6 @@ void Musculo::OnBackToExercisePanelButton()
     onBackButtonViewClick();
     App::mainPanel->onDockerExerciseButtonClick(true);
     App::gameObjectManager->exercisePanel->PlayCurrentAnimation();
-    // Leaving the selection brought the dock back up, which would cover the buttons of a panel still up.
-    if (App::gameObjectManager->exercisePanel->isPanelUp())
-        App::buttonmanager->docker->hide();
 }
 
 void Musculo::onMuscleButtonViewClick()

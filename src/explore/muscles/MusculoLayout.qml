@@ -18,6 +18,7 @@ ViewFrame {
             title: root.view.headerTitle
             back: root.view.BackToMuscleListViewButton.active ? root.view.BackToMuscleListViewButton
                                                               : root.view.BackToExercisePanelButton
+            overStage: true
         }
         IconButton {
             x: 12
@@ -26,6 +27,7 @@ ViewFrame {
             caption: Words.localized("关闭", "Close")
             glyph: "close"
             ink: Theme.ink
+            overStage: true
         }
     }
 

@@ -95,6 +95,7 @@ void ExercisePanel::ShowExercisePanelViews(const QString& bodyPartKey, int exerc
 /// Everything that changes from one exercise of a body part to the next.
 void ExercisePanel::describe(const QString& bodyPartKey, int exerciseID)
 {
+    m_shownExerciseID = exerciseID;
     const QString name = ExerciseManager::exerciseDataList.at(exerciseID).GetName();
     exerciseTitle->setText(name);
     exerciseTitle->setFontSize(name.size() < kLongName ? kNameSize : kLongNameSize);
@@ -110,13 +111,19 @@ void ExercisePanel::describe(const QString& bodyPartKey, int exerciseID)
 void ExercisePanel::onRevertButton(bool showDocker)
 {
     App::LogEvent("运动界面点击退出按钮");
-    services().screenLock.keepAwake(false);
     App::buttonmanager->shakeScaleButton(RevertButton);
+    leaveExercise(showDocker);
+}
+
+void ExercisePanel::leaveExercise(bool showDocker)
+{
+    services().screenLock.keepAwake(false);
     App::speakerManager->StopSpeaker();
     // The header stays within reach above the docked tips, which would go on covering the dock.
     if (App::isBottomWebviewShow)
         App::closeWebView(false);
     App::animationManager->returnToRest();
+    m_shownExerciseID = AnimationManager::kNoExercise;
 
     if (showDocker)
         App::buttonmanager->docker->show();
@@ -125,9 +132,25 @@ void ExercisePanel::onRevertButton(bool showDocker)
     hideHeader();
 }
 
-bool ExercisePanel::isPanelUp() const
+void ExercisePanel::OnPageShown()
 {
-    return ExercisePanelViews->anchoredPosition().y() > -ExercisePanelViews->size().height();
+    if (isDescribingWhatPlays()) {
+        // The dock may have come back on another page, and would lie over the panel's buttons.
+        App::buttonmanager->docker->hide();
+        return;
+    }
+    // A panel that describes what the figure no longer plays is left too, so that it is not taken for the exercise.
+    if (showsExercise())
+        leaveExercise(true);
+    else if (App::animationManager->isAnimating && !App::isWorkoutRoutineDoing)
+        App::animationManager->returnToRest();
+    TipsTitleImage->setActive(true);
+}
+
+bool ExercisePanel::isDescribingWhatPlays() const
+{
+    const AnimationManager& figure = *App::animationManager;
+    return showsExercise() && figure.isAnimating && figure.currentExerciseID == m_shownExerciseID;
 }
 
 void ExercisePanel::hideHeader()
@@ -144,7 +167,10 @@ void ExercisePanel::StartPlayExercise(int)
 
 void ExercisePanel::PlayCurrentAnimation()
 {
-    App::animationManager->playActionByID(currentExercise().ExerciseID, false, "");
+    // The exercise may have been left on the way, as the way back to a muscle's exercises does: playing it then would
+    // leave the figure at work with no panel to stop it, refusing every tap.
+    if (showsExercise())
+        App::animationManager->playActionByID(m_shownExerciseID, false, "");
 }
 
 void ExercisePanel::OnVideoButton()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "explore/human/AnimationManager.h"
 #include "explore/muscles/ExerciseMusclesScrollListView.h"
 #include "platform/ui/View.h"
 #include "platform/ui/controls/Button.h"
@@ -83,12 +84,19 @@ public:
 
     /// Fills and shows the panel, with only its close button, for an exercise that the caller plays.
     void ShowExercisePanelViews(const QString& bodyPartKey, int exerciseID);
-    /// Leaves the exercise: the figure goes back to rest and the panel slides away.
+    /// The press of the exit button or the close button: leaves the exercise.
     void onRevertButton(bool showDocker);
-    /// Whether the panel's lower part is on the screen, where the dock would cover its buttons.
-    bool isPanelUp() const;
+    /// The figure goes back to rest and the panel slides away, without the press of a button.
+    void leaveExercise(bool showDocker);
+    /// Whether the panel describes an exercise, from its show until the exercise is left; it stays so while the user
+    /// is on another page.
+    bool showsExercise() const { return m_shownExerciseID != AnimationManager::kNoExercise; }
+    /// Every way onto the page ends here, so that the page arrives at something the user can act on: the panel of the
+    /// exercise that the figure plays, or else the hint over a figure at rest, which answers taps.
+    void OnPageShown();
     /// Every playback calls it.
     void StartPlayExercise(int exerciseID);
+    /// Plays the exercise that the panel describes once more; with none described the figure stays at rest.
     void PlayCurrentAnimation();
     /// Clears the screen for a recording of the exercise with its spoken explanation.
     void OnVideoButton();
@@ -122,6 +130,7 @@ private:
     void OnCloseExerciseMusclesButton();
     void showMuscleList(bool isShown);
     void hideHeader();
+    bool isDescribingWhatPlays() const;
     static const Exercise& currentExercise();
 
     // PanelNavigation.cpp
@@ -149,6 +158,8 @@ private:
     void showMarksAndCounts(int exerciseID);
     void colorMarks(int exerciseID);
     void showChangedMark(Label* caption);
+
+    int m_shownExerciseID = AnimationManager::kNoExercise;
 };
 
 } // namespace zelmora

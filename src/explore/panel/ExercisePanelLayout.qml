@@ -22,6 +22,7 @@ ViewFrame {
         PageHeader {
             title: root.view.headerTitle
             back: root.backButtons.find(button => button.active) ?? null
+            overStage: true
 
             TapArea {
                 width: Theme.touch + 16
@@ -39,7 +40,14 @@ ViewFrame {
                 IconGlyph { anchors.centerIn: parent; control: root.view.ExerciseMusclesButtonImage; size: 56 }
             }
         }
-        IconButton { x: 12; anchors.verticalCenter: parent.verticalCenter; control: root.view.CloseButton; glyph: "close"; ink: Theme.ink }
+        IconButton {
+            x: 12
+            anchors.verticalCenter: parent.verticalCenter
+            control: root.view.CloseButton
+            glyph: "close"
+            ink: Theme.ink
+            overStage: true
+        }
     }
     ExerciseMusclesList {
         // The spoken explanation is captioned just below the header.

@@ -13,6 +13,12 @@ namespace {
 
 using State = HttpResult::State;
 
+/// Scheme, host and port: an address's query may carry a secret, and a log line must not.
+QString originOf(const QUrl& url)
+{
+    return url.adjusted(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment).toString();
+}
+
 /// Watches one reply, breaks it off when it passes a limit, and tells how it ended. It is a child of the reply.
 class Transfer : public QObject {
 public:
@@ -40,6 +46,12 @@ public:
             return {.state = State::Aborted};
         if (m_reply->error() == QNetworkReply::TimeoutError)
             return {.state = State::ConnectionTimedOut};
+        if (m_reply->error() == QNetworkReply::InsecureRedirectError) {
+            const QUrl target = m_reply->url().resolved(QUrl::fromEncoded(m_reply->rawHeader("Location")));
+            logWarning("Refused the redirect of ", originOf(m_reply->url()), " to ", originOf(target),
+                       ": it leaves the origin");
+            return {.state = State::Error, .error = m_reply->errorString()};
+        }
 
         // Qt calls an error status an error too; here it is an answer like any other.
         constexpr int kFirstErrorStatus = 400;
@@ -105,8 +117,12 @@ void Http::send(const QUrl& url, const std::optional<QByteArray>& body, Completi
         return;
     }
 
-    if (!m_network)
+    if (!m_network) {
         m_network = new QNetworkAccessManager(this);
+        // What the settings allow for an address (HTTPS, or HTTP on loopback) must hold for where it redirects too,
+        // and a request's body is meant for its own server alone. A refused redirect ends in the error state.
+        m_network->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
+    }
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     if (body)

@@ -19,7 +19,8 @@ struct HttpLimits {
 };
 
 /// The HTTP client. A completion runs once, on the main thread, never before the call that made the request has
-/// returned, and whatever it throws is logged. Destroying the client drops the completions still pending.
+/// returned, and whatever it throws is logged. Destroying the client drops the completions still pending. It follows a
+/// redirect only to the same scheme, host and port.
 class Http : public QObject {
     Q_OBJECT
 public:

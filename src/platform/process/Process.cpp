@@ -58,8 +58,11 @@ Process::Process(int& argc, char** argv) : QApplication(afterEarlySetUp(argc), a
 {
     otherHandler = qInstallMessageHandler(passOnMessage);
     setQuitOnLastWindowClosed(false);
-    // Left to itself, Qt would take Chinese characters from the Japanese cut of the same family.
-    QFont::insertSubstitution("Inter", "Noto Sans CJK SC");
+    // Left to itself, Qt would take Chinese characters from the Japanese cut of the same family, and many emoji from a
+    // font that draws them in black outline. The emoji font comes before the Chinese one: it holds no Chinese
+    // character, and the symbols that the two share (♀, ☁, ➡) are the ones that a phone's keyboard types as emoji and
+    // that a joined emoji such as a woman lifting weights is made of.
+    QFont::insertSubstitutions("Inter", {"Noto Color Emoji", "Noto Sans CJK SC"});
 }
 
 } // namespace zelmora

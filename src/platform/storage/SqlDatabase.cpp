@@ -2,6 +2,7 @@
 
 #include "platform/Failure.h"
 
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QUuid>
@@ -9,8 +10,49 @@
 namespace zelmora {
 namespace {
 
+using namespace std::chrono_literals;
+
 // Callers are on the main thread: waiting long for another process's lock would freeze the screen.
-constexpr int kLockWaitMilliseconds = 200;
+constexpr auto kLockWait = 200ms;
+
+// The engine's primary result codes (its extended codes add bits above these).
+constexpr int kBusy = 5;
+constexpr int kLocked = 6;
+constexpr int kCorrupt = 11;
+constexpr int kNotADatabase = 26;
+
+/// SQLite would make the file with the process's default permissions, and give its side files the file's own.
+void makePrivateFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.exists())
+        file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+QSqlDatabase unopenedConnection(const QString& name, const QString& path, std::chrono::milliseconds lockWait)
+{
+    makePrivateFile(path);
+    QSqlDatabase connection = QSqlDatabase::addDatabase("QSQLITE", name);
+    connection.setDatabaseName(path);
+    connection.setConnectOptions("QSQLITE_BUSY_TIMEOUT=" + QString::number(lockWait.count()));
+    return connection;
+}
+
+SqlDatabase::Check::Verdict verdictOf(const QSqlError& error)
+{
+    using Verdict = SqlDatabase::Check::Verdict;
+    constexpr int kPrimaryCodeBits = 0xff;
+    switch (error.nativeErrorCode().toInt() & kPrimaryCodeBits) {
+    case kBusy:
+    case kLocked:
+        return Verdict::Locked;
+    case kCorrupt:
+    case kNotADatabase:
+        return Verdict::Damaged;
+    default:
+        return Verdict::Unreadable;
+    }
+}
 
 void throwOnError(const QSqlQuery& query, const QString& statement)
 {
@@ -20,11 +62,30 @@ void throwOnError(const QSqlQuery& query, const QString& statement)
 
 } // namespace
 
+SqlDatabase::Check SqlDatabase::check(const QString& path, std::chrono::milliseconds lockWait)
+{
+    using Verdict = Check::Verdict;
+    const QString name = QUuid::createUuid().toString();
+    Check check;
+    {
+        QSqlDatabase connection = unopenedConnection(name, path, lockWait);
+        // The quick check walks every page of every table and index. It leaves out only the comparison of each index
+        // with its table, which costs as much again and finds nothing that a torn or overwritten page would not show.
+        if (!connection.open()) {
+            check = {.verdict = verdictOf(connection.lastError()), .reason = connection.lastError().text()};
+        } else if (QSqlQuery query(connection); !query.exec("PRAGMA quick_check(1)") || !query.next()) {
+            check = {.verdict = verdictOf(query.lastError()), .reason = query.lastError().text()};
+        } else if (const QString finding = query.value(0).toString(); finding != "ok") {
+            check = {.verdict = Verdict::Damaged, .reason = finding.simplified()};
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return check;
+}
+
 SqlDatabase::SqlDatabase(const QString& path) : m_connectionName(QUuid::createUuid().toString())
 {
-    QSqlDatabase connection = QSqlDatabase::addDatabase("QSQLITE", m_connectionName);
-    connection.setDatabaseName(path);
-    connection.setConnectOptions("QSQLITE_BUSY_TIMEOUT=" + QString::number(kLockWaitMilliseconds));
+    QSqlDatabase connection = unopenedConnection(m_connectionName, path, kLockWait);
     if (connection.open())
         return;
 

@@ -4,15 +4,30 @@
 #include <QString>
 #include <QVariant>
 
+#include <chrono>
 #include <functional>
 
 namespace zelmora {
 
 /// An SQLite file, open for as long as this object lives. Values only ever reach a statement bound to its question
-/// marks. Whatever goes wrong throws a Failure with the engine's message and the statement.
+/// marks. Whatever goes wrong throws a Failure with the engine's message and the statement. A new file, and the side
+/// files SQLite makes beside it, are readable and writable by the user alone.
 class SqlDatabase {
 public:
     using RowReader = std::function<void(const QSqlQuery& row)>;
+
+    /// What a look through a whole file finds.
+    struct Check {
+        enum class Verdict { Whole, Damaged, Locked, Unreadable };
+
+        Verdict verdict = Verdict::Whole;
+        /// The engine's words, unless the file is whole.
+        QString reason;
+    };
+
+    /// Reads every page of the file once, waiting as long as `lockWait` for another process's lock. It makes the file
+    /// when there is none, and changes nothing else.
+    static Check check(const QString& path, std::chrono::milliseconds lockWait);
 
     explicit SqlDatabase(const QString& path);
     ~SqlDatabase();

@@ -19,6 +19,9 @@ QtObject {
     readonly property color stageMiddle: "#F8F9FB"
     readonly property color stageBottom: "#E3E6EC"
     readonly property color mask: "#80000000"
+    // Under a glyph that lies over the stage, whose scene may be as dark as the glyph.
+    readonly property color stageDisc: "#E6FFFFFF"
+    readonly property color stageDiscShadow: "#14000000"
 
     readonly property string textFont: "Inter"
     readonly property string iconFont: "Material Icons"
@@ -28,6 +31,7 @@ QtObject {
     readonly property int detailSize: 32
     readonly property int captionSize: 28
     readonly property int iconSize: 60
+    readonly property int stageDiscSize: 92
 
     readonly property int margin: 40
     readonly property int padding: 40
@@ -38,6 +42,8 @@ QtObject {
     readonly property int rowHeight: 140
     readonly property int headerHeight: 150
     readonly property int dockHeight: 180
+    // A chart grows with its page, but never below this.
+    readonly property int leastChartHeight: 900
     readonly property real pressedOpacity: 0.6
     readonly property real disabledOpacity: 0.4
 

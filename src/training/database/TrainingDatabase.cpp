@@ -5,6 +5,11 @@
 #include "platform/Failure.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
+#include "platform/storage/DamagedFile.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSet>
 
 #include <array>
 #include <cmath>
@@ -50,6 +55,40 @@ try {
     throw Failure("Open database failed, " + failure.message());
 }
 
+using namespace std::chrono_literals;
+
+/// Long enough for another program's write to end, and short enough that the start does not seem to hang.
+constexpr auto kLockWaitAtStart = 1500ms;
+
+/// The journal of the rollback mode, and the two files of the write-ahead mode, should the file ever be put in it.
+const QStringList kSideFiles = {"-journal", "-wal", "-shm"};
+
+/// A file made by an earlier version of the app, or mended by hand, may lack a column, and a load that names it would
+/// read nothing of the table. Its rows get the column empty, which every reader takes for 0 or an empty text.
+void addMissingColumns(SqlDatabase& database)
+{
+    for (const auto& [name, columns] : kTables) {
+        QSet<QString> present;
+        database.forEachRow(QString("PRAGMA table_info(%1)").arg(name), {},
+                            [&](const QSqlQuery& row) { present.insert(row.value(1).toString()); });
+        for (const QString& column : QString(columns).split(", ")) {
+            if (!present.contains(column.section(u' ', 0, 0))) {
+                logWarning("The table ", name, " lacked its column ", column, ", which is added");
+                database.run(QString("ALTER TABLE %1 ADD COLUMN %2").arg(name, column));
+            }
+        }
+    }
+}
+
+/// Files made before the database was kept private were readable by everyone.
+void keepToTheUser(const QString& path)
+{
+    for (const QString& suffix : QStringList{""} + kSideFiles) {
+        if (QFile::exists(path + suffix))
+            QFile::setPermissions(path + suffix, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+}
+
 } // namespace
 
 QString TrainingDatabase::path()
@@ -68,6 +107,46 @@ bool TrainingDatabase::read(const Work& work)
         logError(failure.message());
         return false;
     }
+}
+
+TrainingDatabase::Opening TrainingDatabase::open()
+{
+    using Verdict = SqlDatabase::Check::Verdict;
+    using Outcome = Opening::Outcome;
+    const QString file = path();
+    QElapsedTimer watch;
+    watch.start();
+    const SqlDatabase::Check check = SqlDatabase::check(file, kLockWaitAtStart);
+
+    Opening opening;
+    switch (check.verdict) {
+    case Verdict::Whole:
+        logInfo("The training records were looked through in ", watch.elapsed(), " ms");
+        break;
+    case Verdict::Locked:
+        logError("Another program holds the training records locked, so they are not read: ", check.reason);
+        return {.outcome = Outcome::Locked};
+    case Verdict::Unreadable:
+        logError("The training records cannot be read: ", check.reason);
+        return {.outcome = Outcome::Unreadable};
+    case Verdict::Damaged: {
+        const std::optional<QString> aside = setAsideDamagedFile(file, kSideFiles);
+        if (!aside) {
+            logError("The training records are damaged (", check.reason, ") and cannot be set aside");
+            return {.outcome = Outcome::Unreadable};
+        }
+        logWarning("The training records are damaged (", check.reason, "). They are kept as ", *aside,
+                   ", and new ones are begun");
+        keepToTheUser(*aside);
+        opening = {.outcome = Outcome::Renewed, .damagedCopy = *aside};
+        break;
+    }
+    }
+
+    if (!read(addMissingColumns))
+        return {.outcome = Outcome::Unreadable};
+    keepToTheUser(file);
+    return opening;
 }
 
 bool TrainingDatabase::write(const Work& work)

@@ -1,9 +1,11 @@
 #include "training/player/WorkoutPlansView.h"
 
 #include "app/ButtonManager.h"
+#include "app/GameObjectManager.h"
 #include "app/home/MainPanel.h"
 #include "app/speech/SpeakerManager.h"
 #include "explore/human/AnimationManager.h"
+#include "explore/panel/ExercisePanel.h"
 #include "platform/process/Services.h"
 #include "training/player/rules/WorkoutTexts.h"
 
@@ -16,6 +18,11 @@ constexpr double kAddedRestSeconds = 10;
 
 void WorkoutPlansView::slideIn()
 {
+    // The workout takes the figure: a panel left up beneath, as the muscle explorer's exit leaves one, would describe
+    // another exercise through the workout and after it.
+    ExercisePanel* panel = App::gameObjectManager->exercisePanel;
+    if (panel->showsExercise())
+        panel->leaveExercise(false);
     header->setActive(false);
     App::showViewFromButtom(this)->onComplete([this] { header->setActive(true); });
     App::mainPanel->onDockerExerciseButtonClick(true);

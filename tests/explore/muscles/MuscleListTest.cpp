@@ -45,8 +45,10 @@ TEST_P(MuscleList, ASearchFindsNamesAndSearchWordsWhateverTheirCase)
     app().tap("closeSearchButton");
     EXPECT_EQ(textsOf("muscleListRow"), all);
     EXPECT_FALSE(sees("closeSearchButton"));
+    EXPECT_FALSE(sees("noResultText"));
     search("no muscle has this name");
     EXPECT_FALSE(sees("muscleListRow"));
+    EXPECT_EQ(textOf("noResultText"), localized("没有搜索到结果", "No Search Result"));
     EXPECT_TRUE(sees("closeSearchButton"));
 }
 

@@ -1,6 +1,8 @@
 #include "app/home/MainPanel.h"
+#include "explore/human/AnimationManager.h"
 #include "platform/Language.h"
 #include "support/AppTest.h"
+#include "support/ExercisePage.h"
 #include "support/StoredData.h"
 
 #include <QCoreApplication>
@@ -102,6 +104,14 @@ protected:
         return false;
     }
 
+    std::string keepPicture(const QString& kind, int action)
+    {
+        const QString picture = QDir::temp().filePath(
+            QString("zelmora-%1-%2-%3.png").arg(kind).arg(QCoreApplication::applicationPid()).arg(action));
+        app().screenshot().save(picture);
+        return picture.toStdString();
+    }
+
     std::string describeScreen()
     {
         QStringList names;
@@ -168,19 +178,26 @@ TEST_P(Monkey, BreaksNothingAndCanAlwaysGetHome)
 {
     launch();
     const int actions = numberFromEnvironment("ZELMORA_MONKEY_ACTIONS", 600);
+    int exerciseShown = 0;
     for (int action = 1; action <= actions; ++action) {
         act();
         if (services().lifecycle.hasQuit())
             launch();
+        // A way back that the trips home would miss: the dock leads off the page, and back onto it just as stranded.
+        if (isExercisePageStranded(app())) {
+            ADD_FAILURE() << "An exercise plays with nothing to tap after action " << action << " ("
+                          << keepPicture("stranded", action) << "), " << describeScreen();
+            launch();
+        } else if (App::PageIndex == kExercisePage && App::animationManager->isAnimating) {
+            ++exerciseShown;
+        }
         if (action % kActionsBetweenTripsHome == 0 && !findsTheWayHome()) {
-            const QString picture = QDir::temp().filePath(
-                QString("zelmora-stuck-%1-%2.png").arg(QCoreApplication::applicationPid()).arg(action));
-            app().screenshot().save(picture);
-            ADD_FAILURE() << "Stuck after action " << action << " (" << picture.toStdString() << "), "
+            ADD_FAILURE() << "Stuck after action " << action << " (" << keepPicture("stuck", action) << "), "
                           << describeScreen();
             launch();
         }
     }
+    RecordProperty("actionsWithAnExerciseShown", exerciseShown);
     EXPECT_THAT(damageInStoredData(), testing::IsEmpty());
 }
 

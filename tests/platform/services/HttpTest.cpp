@@ -6,6 +6,7 @@
 #include "platform/net/JsonBody.h"
 
 #include <QTcpServer>
+#include <QTcpSocket>
 
 namespace zelmora {
 namespace {
@@ -77,6 +78,93 @@ TEST_F(HttpTest, EachMoodOfTheServerEndsInItsOwnWay)
     EXPECT_TRUE(inMood("Working").succeeded());
     EXPECT_EQ(exchange(at("/quarbit/log_event"), "[]").status, 400);
     EXPECT_EQ(exchange(at("/quarbit/log_event")).status, 404);
+}
+
+/// A server on real sockets that answers each request by its first line, and counts what reaches it.
+class CannedServer : public QTcpServer {
+public:
+    using Answer = std::function<QByteArray(const QByteArray& requestLine)>;
+
+    CannedServer(const QHostAddress& address, const QByteArray& answer)
+        : CannedServer(address, [answer](const QByteArray&) { return answer; })
+    {
+    }
+
+    CannedServer(const QHostAddress& address, Answer answer) : m_answer(std::move(answer))
+    {
+        EXPECT_TRUE(listen(address)) << address.toString().toStdString();
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = nextPendingConnection()) {
+                ++connections;
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    const QByteArray request = socket->readAll();
+                    received += request;
+                    if (request.contains("\r\n\r\n"))
+                        socket->write(m_answer(request.left(request.indexOf("\r\n"))));
+                });
+                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            }
+        });
+    }
+
+    QUrl at(const char* scheme, const QString& path) const
+    {
+        return QUrl(QString("%1://%2:%3%4").arg(scheme, serverAddress().toString()).arg(serverPort()).arg(path));
+    }
+
+    int connections = 0;
+    QByteArray received;
+
+private:
+    Answer m_answer;
+};
+
+QByteArray redirectTo(const QUrl& target)
+{
+    return "HTTP/1.1 307 Temporary Redirect\r\nLocation: " + target.toEncoded()
+           + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+}
+
+const QByteArray kWelcome = "HTTP/1.1 200 OK\r\nContent-Length: 16\r\nConnection: close\r\n\r\n{\"success\":true}";
+
+TEST_F(HttpTest, ARedirectThatLeavesTheOriginEndsInTheErrorStateAndTheOtherPlaceHearsNothing)
+{
+    // Another host, and another port of this one, each ready to welcome the body with a sign-in answer.
+    CannedServer otherHost(QHostAddress("127.0.0.2"), kWelcome);
+    CannedServer otherPort(QHostAddress::LocalHost, kWelcome);
+    const QByteArray body = toJsonBody({{"user_id", "42"}, {"feedback", "secret words"}});
+
+    CannedServer first(QHostAddress::LocalHost, QByteArray());
+    const QUrl sameButEncrypted = first.at("https", "/quarbit/feedback");
+    for (const QUrl& target :
+         {otherHost.at("http", "/quarbit/feedback"), otherPort.at("http", "/quarbit/feedback"), sameButEncrypted}) {
+        SCOPED_TRACE(target.toString().toStdString());
+        CannedServer redirecting(QHostAddress::LocalHost, redirectTo(target));
+        complaints.clear();
+        const HttpResult result = exchange(redirecting.at("http", "/quarbit/feedback?code=hidden"), body);
+        EXPECT_EQ(result.state, State::Error);
+        EXPECT_TRUE(redirecting.received.contains("secret words"));
+        const QString origin = target.adjusted(QUrl::RemovePath).toString();
+        EXPECT_THAT(complaints,
+                    testing::ElementsAre(testing::AllOf(testing::StartsWith("Refused the redirect of "),
+                                                        testing::HasSubstr(" to " + origin.toStdString() + ":"),
+                                                        testing::Not(testing::HasSubstr("hidden")))));
+    }
+    EXPECT_EQ(otherHost.connections + otherPort.connections + first.connections, 0);
+}
+
+TEST_F(HttpTest, ARedirectWithinTheOriginIsFollowedWithItsBody)
+{
+    CannedServer moved(QHostAddress::LocalHost, [](const QByteArray& requestLine) {
+        return requestLine.startsWith("POST /old ") ? redirectTo(QUrl("/quarbit/feedback")) : kWelcome;
+    });
+    const HttpResult result = exchange(moved.at("http", "/old"), "{}");
+    EXPECT_TRUE(result.succeeded());
+    EXPECT_EQ(result.json(), QJsonObject({{"success", true}}));
+    // Qt may open a spare connection under load, so the requests are counted rather than the connections.
+    EXPECT_EQ(moved.received.count("POST /old "), 1);
+    EXPECT_EQ(moved.received.count("POST /quarbit/feedback "), 1);
+    EXPECT_THAT(complaints, testing::IsEmpty());
 }
 
 TEST_F(HttpTest, AnUnsetLocalOrUnreachableAddressEndsInTheErrorState)

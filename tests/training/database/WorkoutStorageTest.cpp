@@ -91,6 +91,25 @@ TEST_F(WorkoutStorage, AWorkoutWhoseLastSetIsRefusedLeavesNoTrace)
     EXPECT_EQ(lists(), decltype(lists())());
 }
 
+TEST_F(WorkoutStorage, TheFileAndItsJournalAreTheUsersAloneAndAnOlderFileIsMadeSo)
+{
+    constexpr auto kOthers = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+    const QString path = TrainingDatabase::path();
+    ASSERT_TRUE(saveWorkout(40));
+    EXPECT_FALSE(QFile::permissions(path) & kOthers);
+    {
+        SqlDatabase writer(path);
+        writer.run("BEGIN IMMEDIATE");
+        writer.run("DELETE FROM ExercisePerSetResult");
+        ASSERT_TRUE(QFile::exists(path + "-journal"));
+        EXPECT_FALSE(QFile::permissions(path + "-journal") & kOthers);
+    }
+
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::permissions(path) | QFile::ReadGroup | QFile::ReadOther));
+    EXPECT_EQ(TrainingDatabase::open().outcome, TrainingDatabase::Opening::Outcome::Whole);
+    EXPECT_FALSE(QFile::permissions(path) & kOthers);
+}
+
 TEST_F(WorkoutStorage, ALockedDatabaseRefusesWritesUntilItIsLetGo)
 {
     const QByteArray contents = fileContents();

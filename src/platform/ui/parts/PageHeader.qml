@@ -7,6 +7,7 @@ Item {
 
     property Label title
     property Button back
+    property bool overStage: false
     default property alias actions: actionRow.data
 
     width: parent ? parent.width : 0
@@ -19,7 +20,8 @@ Item {
         caption: Words.localized("返回", "Back")
         glyph: "chevron_left"
         ink: Theme.ink
-        size: 84
+        size: header.overStage ? 72 : 84
+        overStage: header.overStage
     }
     LabelText {
         anchors.centerIn: parent
