@@ -9,7 +9,7 @@ int main(int argc, char** argv)
 
     Process process(argc, argv);
     const InstanceLock instance(Settings::preparedDataDir());
-    if (!instance.isHeld()) {
+    if (!instance.mayRun()) {
         instance.giveWay();
         return EXIT_FAILURE;
     }

@@ -72,7 +72,7 @@ int main(int argc, char** argv)
     }
 
     const InstanceLock instance(Settings::preparedDataDir());
-    if (!instance.isHeld()) {
+    if (!instance.mayRun()) {
         instance.giveWay();
         return EXIT_FAILURE;
     }

@@ -51,8 +51,12 @@ InstanceLock::InstanceLock(const QString& dataDir)
         if (!m_lock.getLockInfo(&pid, &host, &application) && m_lock.removeStaleLockFile())
             m_lock.tryLock(0);
     }
-    if (!isHeld())
+    if (!isHeld()) {
+        m_isHeldByAnother = m_lock.error() == QLockFile::LockFailedError;
+        if (!m_isHeldByAnother)
+            logWarning("Cannot make the lock file ", m_lock.fileName(), ", so another start could run beside this one");
         return;
+    }
     QFile::setPermissions(m_lock.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
     // A socket left by a killed holder would keep the name taken.

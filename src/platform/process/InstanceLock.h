@@ -14,7 +14,10 @@ public:
     Q_DISABLE_COPY_MOVE(InstanceLock)
 
     bool isHeld() const { return m_lock.isLocked(); }
-    /// For a start that does not hold the lock: says so in one line on standard error, and asks the holder to bring
+    /// Whether this start may go on: it holds the lock, or no other does and the lock file cannot be made, as on a full
+    /// disk, where the app must still show what it has.
+    bool mayRun() const { return isHeld() || !m_isHeldByAnother; }
+    /// For a start that may not run: says so in one line on standard error, and asks the holder to bring
     /// its window forward, waiting a moment at most.
     void giveWay() const;
 
@@ -22,6 +25,7 @@ private:
     QString m_dataDir;
     QString m_serverName;
     QLockFile m_lock;
+    bool m_isHeldByAnother = false;
     QLocalServer m_server;
 };
 
