@@ -34,11 +34,11 @@ quit
 /// Once the disk has room again: takes the offer, if there is one, and saves what it restored.
 constexpr auto kRecoveryScript = "wait 2\ntap okButton\nwait 200\ntap stopButton\ntap okButton\nwait 1\nquit\n";
 
-/// Each test goes through a share of the write points: the disk fills up at each of them in turn.
+/// The write points are shared out among tests that run side by side: the disk fills up at each of them in turn.
 constexpr int kShares = 4;
 
 /// Fills the disk under the real program at every point where it writes, with the kill switch.
-class FullDisk : public AppTest, public testing::WithParamInterface<int> {
+class FullDisk : public AppTest {
 protected:
     /// What the files of the data folder are: their names with their contents' digest and size.
     using Files = std::map<QString, std::pair<QByteArray, qint64>>;
@@ -123,12 +123,12 @@ private:
     int m_folders = 0;
 };
 
-INSTANTIATE_TEST_SUITE_P(, FullDisk, testing::Range(0, kShares));
+/// Each goes through its share of the write points.
+class FullDiskAtEveryWrite : public FullDisk, public testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(, FullDiskAtEveryWrite, testing::Range(0, kShares));
 
-TEST_P(FullDisk, AStartChangesNoFile)
+TEST_F(FullDisk, AStartChangesNoFile)
 {
-    if (GetParam() != 0)
-        GTEST_SKIP() << "one start is enough";
     useCopyOfRoutineFolder();
     const Files before = files();
     run("wait 3\nquit\n", 1);
@@ -138,7 +138,7 @@ TEST_P(FullDisk, AStartChangesNoFile)
     EXPECT_TRUE(m_drive.standardError().contains("Cannot write"));
 }
 
-TEST_P(FullDisk, ReplacesNoFileWithLessAndStoresTheWorkoutOnceThereIsRoom)
+TEST_P(FullDiskAtEveryWrite, ReplacesNoFileWithLessAndStoresTheWorkoutOnceThereIsRoom)
 {
     useCopyOfRoutineFolder();
     run(kWorkoutScript);
