@@ -7,11 +7,13 @@
 #include "app/navigation/Dock.h"
 #include "app/speech/SpeakerManager.h"
 #include "explore/human/AnimationManager.h"
+#include "platform/Clock.h"
 #include "platform/Language.h"
 #include "platform/process/Services.h"
 #include "training/database/TrainingDatabase.h"
 #include "training/player/rules/PendingWorkouts.h"
 #include "training/programs/data/RecommendProgramData.h"
+#include "training/records/DateTimeExtensions.h"
 #include "training/records/WorkoutRoutineModel.h"
 #include "training/result/RoutineDoneExerciseDetailDataView.h"
 
@@ -49,8 +51,10 @@ bool saveDataLocal(const PendingWorkouts::Pending& finished)
         return false;
 
     const auto routine = WorkoutRoutineModel::GetWorkoutRoutineModel(workout.routineID);
-    // A kept workout may outlive its routine.
-    if (routineKind(workout.routineID) == RoutineKind::User && routine)
+    // A kept workout may outlive its routine, or belong to a week gone by, as the start-up load would count it.
+    const QDateTime monday = DateTimeExtensions::StartOfWeek(Clock::now().toLocalTime(), Qt::Monday);
+    if (routineKind(workout.routineID) == RoutineKind::User && routine
+        && workout.createTimestamp > monday.toSecsSinceEpoch())
         routine->markDayDone(workout.routineBodyPartIndex);
     else if (routineKind(workout.routineID) == RoutineKind::Program)
         RecommendProgramData::report(RecommendProgramData::Event::Finished, workout.routineID);
