@@ -99,8 +99,11 @@ QString keptSavePassword(const QString& path)
     std::array<quint32, 8> randomWords;
     QRandomGenerator::system()->fillRange(randomWords.data(), randomWords.size());
     const QByteArray password = QByteArray(reinterpret_cast<char*>(randomWords.data()), sizeof randomWords).toHex();
-    writePrivateFile(path, password);
-    return QString::fromLatin1(password);
+    if (writePrivateFile(path, password))
+        return QString::fromLatin1(password);
+    // What it sealed would be lost with the password at the next start.
+    logError("The save password cannot be kept, so nothing is saved encrypted until a later start");
+    return {};
 }
 
 std::optional<Settings> currentSettings;

@@ -36,6 +36,8 @@ bool randomise(QByteArray& array)
 
 std::optional<QByteArray> Cipher::seal(const QByteArray& plain) const
 {
+    if (m_password.isEmpty())
+        return std::nullopt;
     QByteArray freshSalt(kSaltSize, 0);
     QByteArray nonce(kNonceSize, 0);
     if (!randomise(freshSalt) || !randomise(nonce) || !useSalt(m_salt.isEmpty() ? freshSalt : m_salt))
@@ -56,7 +58,7 @@ std::optional<QByteArray> Cipher::seal(const QByteArray& plain) const
 std::optional<QByteArray> Cipher::open(const QByteArray& sealed) const
 {
     const qsizetype plainSize = sealed.size() - kSaltSize - kNonceSize - kTagSize;
-    if (plainSize < 0 || !useSalt(sealed.first(kSaltSize)))
+    if (m_password.isEmpty() || plainSize < 0 || !useSalt(sealed.first(kSaltSize)))
         return std::nullopt;
     const QByteArray nonce = sealed.sliced(kSaltSize, kNonceSize);
     const QByteArray encrypted = sealed.sliced(kSaltSize + kNonceSize, plainSize);

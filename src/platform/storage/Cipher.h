@@ -7,7 +7,8 @@
 
 namespace zelmora {
 
-/// AES-256-GCM under a key derived from a password. A sealed message is its salt, nonce, ciphertext and tag.
+/// AES-256-GCM under a key derived from a password. A sealed message is its salt, nonce, ciphertext and tag. An empty
+/// password seals and opens nothing.
 class Cipher {
 public:
     explicit Cipher(const QString& password) : m_password(password.toUtf8()) {}

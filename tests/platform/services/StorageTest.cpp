@@ -3,12 +3,39 @@
 #include "platform/storage/Preferences.h"
 #include "platform/storage/SqlDatabase.h"
 
+#include <QDir>
+
+#include <csignal>
+
+#include <sys/resource.h>
+
 namespace zelmora {
 namespace {
 
 class Storage : public ServiceTest {
 protected:
     const QString path = folder.filePath("file");
+};
+
+/// While it lives, no file of the process may grow past a size, as though the disk had no room for more.
+class DiskRoom {
+public:
+    explicit DiskRoom(rlim_t bytes) : m_signal(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        getrlimit(RLIMIT_FSIZE, &m_limit);
+        const rlimit room{.rlim_cur = bytes, .rlim_max = m_limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &room);
+    }
+    ~DiskRoom()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_limit);
+        std::signal(SIGXFSZ, m_signal);
+    }
+    Q_DISABLE_COPY_MOVE(DiskRoom)
+
+private:
+    rlimit m_limit{};
+    void (*m_signal)(int);
 };
 
 TEST_F(Storage, PreferencesOutliveTheirInstanceAndFallBackWhenAbsent)
@@ -77,6 +104,27 @@ TEST_F(Storage, AWriteThatFailsSaysSo)
 {
     EXPECT_FALSE(SaveFile(folder.filePath("missing/file")).save("key", 1));
     EXPECT_THAT(complaints, testing::ElementsAre(testing::HasSubstr("Cannot write")));
+}
+
+TEST_F(Storage, AWriteThatTheDiskCannotTakeLeavesTheOldFileWholeAndSaysSo)
+{
+    SaveFile file(path);
+    ASSERT_TRUE(file.save("sets", "few"));
+    const QByteArray before = readFile(path);
+    {
+        // Less than a write buffer holds, so that only the flush at the end could find out.
+        const DiskRoom room(1024);
+        EXPECT_FALSE(file.save("sets", QString(8000, u'x')));
+    }
+    EXPECT_EQ(readFile(path), before);
+    EXPECT_THAT(complaints, testing::ElementsAre(testing::StartsWith(("Cannot write " + path).toStdString())));
+    EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files), testing::ElementsAre("file")) << "no copy is left";
+}
+
+TEST_F(Storage, AnEncryptedFileWithoutAPasswordStoresNothing)
+{
+    EXPECT_FALSE(SaveFile(path, "").save("user", "nickname"));
+    EXPECT_FALSE(QFile::exists(path));
 }
 
 TEST_F(Storage, ATransactionThatThrowsLeavesNothingBehind)
