@@ -50,14 +50,16 @@ bool saveDataLocal(const PendingWorkouts::Pending& finished)
     if (!WorkoutRoutineResult::save(workout, finished.sets))
         return false;
 
+    if (routineKind(workout.routineID) == RoutineKind::Program) {
+        RecommendProgramData::report(RecommendProgramData::Event::Finished, workout.routineID);
+        return true;
+    }
+    // A kept workout may outlive its routine, or belong to a week gone by, which the next start would not count.
     const auto routine = WorkoutRoutineModel::GetWorkoutRoutineModel(workout.routineID);
-    // A kept workout may outlive its routine, or belong to a week gone by, as the start-up load would count it.
     const QDateTime monday = DateTimeExtensions::StartOfWeek(Clock::now().toLocalTime(), Qt::Monday);
     if (routineKind(workout.routineID) == RoutineKind::User && routine
         && workout.createTimestamp > monday.toSecsSinceEpoch())
         routine->markDayDone(workout.routineBodyPartIndex);
-    else if (routineKind(workout.routineID) == RoutineKind::Program)
-        RecommendProgramData::report(RecommendProgramData::Event::Finished, workout.routineID);
     return true;
 }
 

@@ -139,8 +139,6 @@ private:
     void speak(const QString& cue) const;
 
     // Interruptions.cpp
-    /// Stores the workouts that the database refused before, and tells the user when it takes any.
-    void storeKeptWorkouts();
     void ContinueDoing(ResumeState state);
     static void CancelContinueDoing() { RemoveLocalRoutineStatusData(); }
     static void RemoveLocalRoutineStatusData();
@@ -151,6 +149,8 @@ private:
     void StopOrDoneWorkoutPlan();
     void stopWorkoutPlan();
     void DoneWorkoutPlan();
+    /// Stores the workouts that the database refused before, and tells the user when it takes any.
+    void storeKeptWorkouts();
     void tearDown();
     void StopDoing();
 

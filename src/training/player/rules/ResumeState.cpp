@@ -65,7 +65,7 @@ bool isUsable(const std::optional<Workout::Set>& set)
     return set && isInCatalogue(set->exerciseID, set->bodyPartKey) && set->setNumber >= 1;
 }
 
-/// The usable records of the list, each one that is not logged with its place in the list.
+/// The usable records of the list. Each of the others is logged with its place in the list.
 template <class Record>
 std::vector<Record> usable(const std::vector<std::optional<Record>>& records, const char* list)
 {
