@@ -1,6 +1,7 @@
 #include "platform/storage/SaveFile.h"
 
 #include "platform/Log.h"
+#include "platform/storage/DamagedFile.h"
 #include "platform/storage/PrivateFile.h"
 
 #include <QFile>
@@ -56,10 +57,9 @@ bool SaveFile::write(const QJsonObject& contents)
 
 void SaveFile::setAside(const QString& reason) const
 {
-    const QString asidePath = m_path + ".damaged";
-    QFile::remove(asidePath);
-    const bool moved = QFile::rename(m_path, asidePath);
-    logWarning("Cannot read ", m_path, ": ", reason, moved ? ". It is kept as " + asidePath : QString());
+    // A file damaged again keeps the copy of the earlier damage, in which the user's data may still be.
+    const std::optional<QString> aside = setAsideDamagedFile(m_path);
+    logWarning("Cannot read ", m_path, ": ", reason, aside ? ". It is kept as " + *aside : QString());
 }
 
 } // namespace zelmora

@@ -11,7 +11,7 @@ namespace zelmora {
 
 /// A file of JSON values under text keys, encrypted when it has a password. Every change replaces the file in one
 /// step; one that fails is logged and answers false. A file that is unreadable, cut short or wrongly keyed is logged,
-/// set aside under its name plus ".damaged" and treated as absent.
+/// set aside under its name plus ".damaged" (never over an earlier copy) and treated as absent.
 class SaveFile {
 public:
     explicit SaveFile(QString path, const std::optional<QString>& password = std::nullopt);

@@ -67,7 +67,7 @@ TEST_F(Storage, AnEncryptedFileKeepsItsValuesAndShowsNoneOfThem)
     EXPECT_NE(readFile(path), stored) << "a nonce was used twice";
 }
 
-TEST_F(Storage, ADamagedFileIsLoggedSetAsideAndTreatedAsAbsent)
+TEST_F(Storage, ADamagedFileIsLoggedSetAsideBesideTheEarlierCopiesAndTreatedAsAbsent)
 {
     SaveFile(path, "password").save("user", "nickname");
     const QByteArray whole = readFile(path);
@@ -77,6 +77,7 @@ TEST_F(Storage, ADamagedFileIsLoggedSetAsideAndTreatedAsAbsent)
     const std::pair<QByteArray, std::optional<QString>> cases[]{
         {whole, "wrong"}, {whole.chopped(1), "password"},    {whole.first(5), "password"}, {altered, "password"},
         {"", "password"}, {R"({"user":"nick)", std::nullopt}};
+    std::vector<std::pair<QString, QByteArray>> copies;
     for (const auto& [contents, password] : cases) {
         complaints.clear();
         writeFile(path, contents);
@@ -84,7 +85,10 @@ TEST_F(Storage, ADamagedFileIsLoggedSetAsideAndTreatedAsAbsent)
         EXPECT_FALSE(file.has("user"));
         EXPECT_TRUE(file.save("user", "again"));
         EXPECT_EQ(file.load("user").toString(), "again");
-        EXPECT_EQ(readFile(path + ".damaged"), contents);
+        copies.emplace_back(path + ".damaged" + (copies.empty() ? "" : "." + QString::number(copies.size() + 1)),
+                            contents);
+        for (const auto& [copy, copied] : copies)
+            EXPECT_EQ(readFile(copy), copied) << "an earlier copy is kept as it was";
         EXPECT_EQ(complaints.size(), 1);
     }
 }
