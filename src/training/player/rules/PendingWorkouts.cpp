@@ -54,24 +54,30 @@ PendingWorkouts::Pending fromJson(const QJsonValue& json)
 
 PendingWorkouts::PendingWorkouts() : PendingWorkouts(Settings::current().dataFile("PendingWorkouts.json")) {}
 
-std::vector<PendingWorkouts::Pending> PendingWorkouts::load() const
+PendingWorkouts::Contents PendingWorkouts::read() const
 {
-    std::vector<Pending> pendings;
+    Contents contents;
     for (const QJsonValue& json : m_file.load(kWorkouts).toArray()) {
         try {
-            pendings.push_back(fromJson(json));
+            contents.readable.push_back(fromJson(json));
         } catch (const Failure& failure) {
-            logError("Left out of the kept workouts: ", failure.message());
+            logError("Left out of the kept workouts, and left in their file: ", failure.message());
+            contents.unreadable += json;
         }
     }
-    return pendings;
+    return contents;
+}
+
+std::vector<PendingWorkouts::Pending> PendingWorkouts::load() const
+{
+    return read().readable;
 }
 
 bool PendingWorkouts::keep(Pending pending)
 {
-    std::vector<Pending> pendings = load();
-    pendings.push_back(std::move(pending));
-    return write(pendings);
+    Contents contents = read();
+    contents.readable.push_back(std::move(pending));
+    return write(contents);
 }
 
 bool PendingWorkouts::holds(int routineID, const std::vector<WorkoutPlanActionSetResult>& sets) const
@@ -83,11 +89,11 @@ bool PendingWorkouts::holds(int routineID, const std::vector<WorkoutPlanActionSe
 
 int PendingWorkouts::storeAll(const std::function<bool(const Pending&)>& store)
 {
-    std::vector<Pending> pendings = load();
-    if (pendings.empty())
+    Contents contents = read();
+    if (contents.readable.empty())
         return 0;
     int storedNow = 0;
-    std::erase_if(pendings, [&](const Pending& pending) {
+    std::erase_if(contents.readable, [&](const Pending& pending) {
         const bool isNew = !WorkoutRoutineResult::isStored(pending.workout.routineID, pending.sets);
         if (!store(pending))
             return false;
@@ -95,17 +101,17 @@ int PendingWorkouts::storeAll(const std::function<bool(const Pending&)>& store)
         return true;
     });
     // Those that stay in the file although stored are known as stored the next time.
-    write(pendings);
+    write(contents);
     return storedNow;
 }
 
-bool PendingWorkouts::write(const std::vector<Pending>& pendings)
+bool PendingWorkouts::write(const Contents& contents)
 {
-    if (pendings.empty())
-        return m_file.remove({kWorkouts});
-    QJsonArray array;
-    for (const Pending& pending : pendings)
+    QJsonArray array = contents.unreadable;
+    for (const Pending& pending : contents.readable)
         array += toJson(pending);
+    if (array.isEmpty())
+        return m_file.remove({kWorkouts});
     return m_file.save(kWorkouts, array);
 }
 

@@ -3,13 +3,16 @@
 #include "platform/storage/SaveFile.h"
 #include "training/records/WorkoutRoutineResult.h"
 
+#include <QJsonArray>
+
 #include <functional>
 #include <vector>
 
 namespace zelmora {
 
 /// The finished workouts that the database did not take, kept in a file of their own until it does. None expires, and
-/// a later one joins the earlier ones rather than taking their place.
+/// a later one joins the earlier ones rather than taking their place. One that cannot be read stays in the file as it
+/// is, for a later version or a person to recover.
 class PendingWorkouts {
 public:
     /// A workout with its title and the time it was finished, and its sets in logging order.
@@ -33,7 +36,14 @@ public:
     int storeAll(const std::function<bool(const Pending&)>& store);
 
 private:
-    bool write(const std::vector<Pending>& pendings);
+    /// What the file holds: the workouts that can be read, and the records of those that cannot, as they are.
+    struct Contents {
+        std::vector<Pending> readable;
+        QJsonArray unreadable;
+    };
+
+    Contents read() const;
+    bool write(const Contents& contents);
 
     SaveFile m_file;
 };

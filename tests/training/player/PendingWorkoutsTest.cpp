@@ -1,0 +1,50 @@
+#include "training/player/rules/PendingWorkouts.h"
+
+#include "training/TrainingDataTest.h"
+
+#include <QJsonArray>
+
+namespace zelmora {
+namespace {
+
+using Pending = PendingWorkouts::Pending;
+
+class KeptWorkouts : public TrainingDataTest {
+protected:
+    /// A workout of one set, told apart by the moment of the set.
+    static Pending workoutAt(double setTimestamp)
+    {
+        return {
+            .workout = {.routineID = 1, .routineBodyPartIndex = 1, .title = "Back", .totalTimeSeconds = 300},
+            .sets = {
+                {.bodyPartKey = kBack, .exerciseID = 1, .setNumber = 1, .reps = 10, .createTimestamp = setTimestamp}}};
+    }
+
+    const QString path = dataFile("PendingWorkouts.json");
+    SaveFile file{path};
+    PendingWorkouts kept{path};
+};
+
+TEST_F(KeptWorkouts, OneThatCannotBeReadStaysInTheFileAsItWas)
+{
+    ASSERT_TRUE(kept.keep(workoutAt(1000)));
+    ASSERT_TRUE(kept.keep(workoutAt(2000)));
+    QJsonArray records = file.load("workouts").toArray();
+    QJsonObject unreadable = records[0].toObject();
+    unreadable.remove("title");
+    records[0] = unreadable;
+    file.save("workouts", records);
+
+    EXPECT_EQ(kept.storeAll([](const Pending&) { return true; }), 1);
+    EXPECT_EQ(file.load("workouts").toArray(), QJsonArray{unreadable})
+        << "the readable one is stored and gone, the other left as it was";
+    ASSERT_TRUE(kept.keep(workoutAt(3000)));
+    EXPECT_EQ(file.load("workouts").toArray().size(), 2);
+    EXPECT_EQ(file.load("workouts").toArray()[0], unreadable);
+    ASSERT_EQ(kept.load().size(), 1);
+    EXPECT_EQ(kept.load()[0].sets[0].createTimestamp, 3000);
+    EXPECT_THAT(takeErrors(), testing::Each(testing::HasSubstr("Left out of the kept workouts")));
+}
+
+} // namespace
+} // namespace zelmora
