@@ -32,7 +32,7 @@ TEST_F(DriveProtocol, AnswersEachLineWithOneLineOfJson)
     EXPECT_TRUE(QJsonDocument::fromJson(answers[4])["controls"].toArray().contains(dockButton));
 }
 
-TEST_F(DriveProtocol, AWaitOfYearsPassesInFullAndOneBeyondACenturyIsRefused)
+TEST_F(DriveProtocol, AWaitOfYearsPassesInFullAndOneBeyondACenturyOrAnEndlessHoldIsRefused)
 {
     constexpr double kThreeYears = 100'000'000;
     start();
@@ -54,13 +54,14 @@ TEST_F(DriveProtocol, AWaitOfYearsPassesInFullAndOneBeyondACenturyIsRefused)
 
     QProcess drive;
     drive.start(QCoreApplication::applicationDirPath() + "/drive", {"--size", "270x600"});
-    drive.write("wait 100000000\nwait 4e9\nwait nan\nquit\n");
+    drive.write("wait 100000000\nwait 4e9\nwait nan\ndrag 500 900 500 500 1e12\nquit\n");
     ASSERT_TRUE(QTest::qWaitFor([&] { return drive.state() == QProcess::NotRunning; }, 120'000));
     const QByteArrayList answers = drive.readAllStandardOutput().trimmed().split('\n');
-    ASSERT_EQ(answers.size(), 4);
+    ASSERT_EQ(answers.size(), 5);
     EXPECT_EQ(answers[0], R"({"ok":true})");
     EXPECT_EQ(answers[1], R"({"ok":false,"error":"A wait lasts from 0 to 3155760000 seconds"})");
     EXPECT_TRUE(answers[2].startsWith(R"({"ok":false,"error":)"));
+    EXPECT_EQ(answers[3], R"({"ok":false,"error":"A drag holds still from 0 to 60 seconds"})");
 }
 
 } // namespace

@@ -38,6 +38,8 @@ constexpr double kFrameByFrameWait = 600;
 constexpr int kMostStillSteps = 10'000;
 /// A century: the dates of the app's records stay well within what they can hold.
 constexpr double kLongestWait = 100 * 365.25 * 24 * 60 * 60;
+/// A finger held still before it moves: long enough for any press-and-hold, short enough to be a gesture.
+constexpr double kLongestHold = 60;
 
 /// Handles what is due without waiting for more.
 void handleEvents()
@@ -180,10 +182,12 @@ void Driver::tap(QPointF point)
 void Driver::drag(QPointF from, QPointF to, double holdSeconds)
 {
     constexpr int kFramesToStop = 15;
+    if (!(holdSeconds >= 0 && holdSeconds <= kLongestHold))
+        throw Failure(QString("A drag holds still from 0 to %1 seconds").arg(kLongestHold));
     const bool isSlow = holdSeconds > 0;
 
     sendMouse(QEvent::MouseButtonPress, from);
-    frames(std::max(1, qRound(holdSeconds / kFrameSeconds)));
+    frames(std::max<qint64>(1, std::llround(holdSeconds / kFrameSeconds)));
     for (int step = 1; step <= kGestureSteps; ++step) {
         sendMouse(QEvent::MouseMove, from + (to - from) * step / kGestureSteps);
         draw(); // Qt Quick holds a move back until the next frame is drawn.

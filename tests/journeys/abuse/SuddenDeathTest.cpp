@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <iostream>
+#include <numeric>
 #include <random>
 #include <thread>
 
@@ -142,6 +143,7 @@ TEST_F(SuddenDeath, AWorkoutKilledInTheForegroundComesBackWithEverySetLoggedAndI
     int withEverySet = 0;
     int withTheSetInProgressToo = 0;
     int lost = 0;
+    std::vector<int> setsBeforeKills;
     for (int kill = 0; kill < kills; ++kill) {
         useNewFolder(routineFolder);
 
@@ -162,6 +164,7 @@ TEST_F(SuddenDeath, AWorkoutKilledInTheForegroundComesBackWithEverySetLoggedAndI
         for (qsizetype answer = 0; answer < m_drive.answers().size(); ++answer)
             logged += commands[answer] == "tap doneButton" && m_drive.answers()[answer].contains("\"ok\":true");
         SCOPED_TRACE(testing::Message() << "killed after " << logged << " sets, kill " << kill);
+        setsBeforeKills.push_back(logged);
 
         run(kResumeScript, 0);
         if (logged > 0) {
@@ -179,8 +182,11 @@ TEST_F(SuddenDeath, AWorkoutKilledInTheForegroundComesBackWithEverySetLoggedAndI
         EXPECT_EQ(storedRows().second, stored > 0 ? QString("1 %1").arg(stored) : QString("0 0")) << "stored once";
         EXPECT_THAT(damageInStoredData(), testing::IsEmpty());
     }
-    std::cout << kills << " kills in the foreground: " << withEverySet << " resumed with every set logged, "
-              << withTheSetInProgressToo << " with the set in progress too, " << lost << " lost a logged set\n";
+    const auto [fewest, most] = std::ranges::minmax(setsBeforeKills);
+    std::cout << kills << " kills in the foreground, after " << fewest << " to " << most << " sets logged ("
+              << std::accumulate(setsBeforeKills.begin(), setsBeforeKills.end(), 0) << " in all): " << withEverySet
+              << " resumed with every set logged, " << withTheSetInProgressToo << " with the set in progress too, "
+              << lost << " lost a logged set\n";
 }
 
 } // namespace
