@@ -192,5 +192,38 @@ TEST_P(WorkoutInterruptions, AKillRightAfterTheLastSetFindsTheWholeWorkoutStored
     EXPECT_THAT(WorkoutRoutineResult::workoutRoutineResults, SizeIs(1));
 }
 
+TEST_P(WorkoutInterruptions, AWorkoutThatCanNoLongerGoOnIsStoredAsItStoodOnce)
+{
+    start();
+    storeRoutine({{kBenchPress, 3}});
+    const QString title = routine().GetRoutineName();
+    startRoutine();
+    stayAway(200);
+    doSet();
+    doSet();
+    const double lastSave = Clock::unixSeconds();
+    Clock::advance(31 * 60); // Past the time in which it is offered.
+    start();
+    EXPECT_FALSE(isOffered());
+    EXPECT_EQ(toast(), localized("之前保留的训练已存入记录", "The kept workout has now been saved."));
+    EXPECT_THAT(rows("SELECT routineResultID, setNumber FROM ExercisePerSetResult ORDER BY ID"),
+                ElementsAre("1 1", "1 2"));
+    EXPECT_THAT(rows("SELECT title FROM WorkoutRoutineResult"), ElementsAre(title));
+    EXPECT_NEAR(rows("SELECT createTimestamp FROM WorkoutRoutineResult").value(0).toDouble(), lastSave, 60)
+        << "it is dated when it was last trained, not half an hour later";
+
+    // A workout whose routine is gone by the next start, as when the records were begun anew, has nothing to go on in.
+    startRoutine();
+    stayAway(200);
+    doSet();
+    for (const char* table : {"WorkoutRoutine", "RoutineBodyPart", "RoutineExercise"})
+        rows(QString("DELETE FROM %1").arg(table));
+    start();
+    EXPECT_FALSE(isOffered());
+    start();
+    EXPECT_THAT(rows("SELECT routineResultID, setNumber FROM ExercisePerSetResult ORDER BY ID"),
+                ElementsAre("1 1", "1 2", "2 1"));
+}
+
 } // namespace
 } // namespace zelmora

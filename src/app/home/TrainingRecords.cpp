@@ -21,6 +21,11 @@ void offerToResume()
     App::gameObjectManager->workoutPlansView->LoadRoutineStatusData();
 }
 
+void offerToResumeWithoutTheRoutines()
+{
+    App::gameObjectManager->workoutPlansView->LoadRoutineStatusData(false);
+}
+
 } // namespace
 
 void MainPanel::tellOfTrainingRecords(const TrainingDatabase::Opening& opening)
@@ -55,7 +60,7 @@ void MainPanel::tellOfTrainingRecords(const TrainingDatabase::Opening& opening)
                  .ok = localized("重试", "Try Again"),
                  .cancel = localized("稍后", "Later"),
                  .onOk = [this] { openTrainingRecordsAgain(); },
-                 .onCancel = offerToResume});
+                 .onCancel = offerToResumeWithoutTheRoutines});
         return;
     }
 }

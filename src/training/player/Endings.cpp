@@ -12,6 +12,7 @@
 #include "platform/process/Services.h"
 #include "training/database/TrainingDatabase.h"
 #include "training/player/rules/PendingWorkouts.h"
+#include "training/player/rules/ResumeState.h"
 #include "training/programs/data/RecommendProgramData.h"
 #include "training/records/DateTimeExtensions.h"
 #include "training/records/WorkoutRoutineModel.h"
@@ -20,11 +21,14 @@
 namespace zelmora {
 namespace {
 
-QString historyTitle(const WorkoutPlan& plan, const WorkoutRoutineModel& routine)
+QString historyTitle(const WorkoutPlan& plan)
 {
     switch (routineKind(plan.routineID)) {
-    case RoutineKind::User:
-        return routine.GetRoutineName();
+    case RoutineKind::User: {
+        // A workout that could not go on may have outlived its routine.
+        const auto routine = WorkoutRoutineModel::GetWorkoutRoutineModel(plan.routineID);
+        return routine ? routine->GetRoutineName() : plan.GetRawTitle();
+    }
     case RoutineKind::BodyPart:
         return plan.GetRawTitle();
     case RoutineKind::Program:
@@ -33,12 +37,12 @@ QString historyTitle(const WorkoutPlan& plan, const WorkoutRoutineModel& routine
     Q_UNREACHABLE();
 }
 
-/// The workout as the history is to have it, stamped with the moment it was finished.
-PendingWorkouts::Pending finishedWorkout(const Workout& workout, double seconds, const WorkoutRoutineModel& routine)
+/// The workout as the history is to have it, stamped with the moment it was finished, in whole Unix seconds.
+PendingWorkouts::Pending finishedWorkout(const Workout& workout, double seconds, double finishedAt)
 {
     WorkoutRoutineResult result = workout.result(seconds);
-    result.title = historyTitle(workout.plan(), routine);
-    result.createTimestamp = TrainingDatabase::timestamp();
+    result.title = historyTitle(workout.plan());
+    result.createTimestamp = finishedAt;
     return {result, workout.loggedSets()};
 }
 
@@ -108,7 +112,7 @@ void WorkoutPlansView::DoneWorkoutPlan()
 {
     const double seconds = m_stopwatch.currentTime();
     const auto routine = WorkoutRoutineModel::GetWorkoutRoutineModel(m_workout->plan().routineID);
-    const PendingWorkouts::Pending finished = finishedWorkout(*m_workout, seconds, *routine);
+    const PendingWorkouts::Pending finished = finishedWorkout(*m_workout, seconds, TrainingDatabase::timestamp());
 
     // Until the database has the workout the resume state does, so that neither a kill nor a failure loses it.
     SaveRoutineStatusData();
@@ -131,6 +135,21 @@ void WorkoutPlansView::DoneWorkoutPlan()
         isStored ? std::optional(int(WorkoutRoutineResult::GetWorkoutRoutineResults(routine->ID).size()))
                  : std::nullopt;
     App::gameObjectManager->routineDoneExerciseDetailDataView->showResult(routine, timesDone, seconds, finished.sets);
+}
+
+void WorkoutPlansView::keepUnresumableWorkout()
+{
+    const std::optional<ResumeState> state = ResumeState::loadUnresumable(services().defaultSaveFile);
+    const auto isKept = [&] {
+        return PendingWorkouts().holds(state->workout.plan().routineID, state->workout.loggedSets());
+    };
+    // As the stop dialog would, a workout too short to be saved is let go.
+    if (!state || !state->workout.isWorthSaving(state->totalTimeSpent) || isKept())
+        return;
+    logInfo(
+        "LoadRoutineStatusData, the interrupted workout can no longer go on, so it is kept to be stored as it stood");
+    if (PendingWorkouts().keep(finishedWorkout(state->workout, state->totalTimeSpent, double(state->savedAt))))
+        RemoveLocalRoutineStatusData();
 }
 
 void WorkoutPlansView::storeKeptWorkouts()

@@ -34,8 +34,11 @@ bool WorkoutPlansView::SaveRoutineStatusData() const
     return ResumeState{*m_workout, m_stopwatch.currentTime()}.saveTo(services().defaultSaveFile);
 }
 
-void WorkoutPlansView::LoadRoutineStatusData()
+void WorkoutPlansView::LoadRoutineStatusData(bool routinesAreRead)
 {
+    // Before the kept workouts are stored, so that one which can no longer go on is stored with them.
+    if (routinesAreRead)
+        keepUnresumableWorkout();
     storeKeptWorkouts();
     std::optional<ResumeState> state = ResumeState::loadFrom(services().defaultSaveFile);
     // Kept already, when the app was ended before the saved state of a workout that the database refused was removed.

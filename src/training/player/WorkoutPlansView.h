@@ -91,8 +91,9 @@ public:
     /// Keeps the running workout for the next start, so that a crash or a kill loses at most the set in progress.
     /// False when no workout runs or the file could not take it.
     bool SaveRoutineStatusData() const;
-    /// Offers to go on with a workout that was interrupted. Call it once the training records are loaded.
-    void LoadRoutineStatusData();
+    /// Offers to go on with a workout that was interrupted. Call it once the training records are loaded, or with
+    /// false when they could not be read: a workout of the user's routines then waits for them.
+    void LoadRoutineStatusData(bool routinesAreRead = true);
 
 private:
     // WorkoutPlansView.cpp
@@ -151,6 +152,9 @@ private:
     void DoneWorkoutPlan();
     /// Stores the workouts that the database refused before, and tells the user when it takes any.
     void storeKeptWorkouts();
+    /// Keeps an interrupted workout that can no longer go on with the workouts to be stored, so that its sets are not
+    /// lost to the next workout.
+    void keepUnresumableWorkout();
     void tearDown();
     void StopDoing();
 

@@ -43,14 +43,22 @@ bool isInCatalogue(int exerciseID, const QString& bodyPartKey)
     return ExerciseManager::exerciseDataList.find(exerciseID) && BodyPartTable::body_Parts_Data.contains(bodyPartKey);
 }
 
-void checkPlan(const WorkoutPlan& plan)
+/// Whether its routine and training day are there to go on in.
+bool canGoOn(const WorkoutPlan& plan)
 {
     const auto routine = WorkoutRoutineModel::GetWorkoutRoutineModel(plan.routineID);
-    check(routine != nullptr, "routine");
-    check(routineKind(plan.routineID) == RoutineKind::User
-              ? routine->GetRoutineBodypart(plan.routineBodyPartIndex) != nullptr
-              : plan.routineBodyPartIndex >= 1,
-          "training day");
+    return routine
+           && (routineKind(plan.routineID) == RoutineKind::User
+                   ? routine->GetRoutineBodypart(plan.routineBodyPartIndex) != nullptr
+                   : plan.routineBodyPartIndex >= 1);
+}
+
+enum class Purpose { GoingOn, Storing };
+
+void checkPlan(const WorkoutPlan& plan, Purpose purpose)
+{
+    if (purpose == Purpose::GoingOn)
+        check(canGoOn(plan), "routine or training day");
     check(plan.restingTime > 0 && !plan.done, "plan");
 }
 
@@ -93,15 +101,15 @@ int positionAmong(const std::vector<std::optional<Workout::Item>>& items, const 
 }
 
 /// The set in progress is the current exercise's own, so the saved copy of it is not read.
-ResumeState read(const SaveFile& file)
+ResumeState read(const SaveFile& file, qint64 savedAt, Purpose purpose)
 {
     WorkoutPlan plan = planFromJson(required(file, kPlan));
-    checkPlan(plan);
+    checkPlan(plan, purpose);
     const auto items = eachItemFromJson(required(file, kItems));
     const int position = positionAmong(items, required(file, kPosition));
     ResumeState state{Workout(std::move(plan), usable(items, kItems),
                               usable(eachSetFromJson(required(file, kLoggedSets)), kLoggedSets), position),
-                      required(file, kTotalTime).toDouble(-1)};
+                      required(file, kTotalTime).toDouble(-1), savedAt};
     check(state.totalTimeSpent >= 0 && state.totalTimeSpent < std::numeric_limits<int>::max(), kTotalTime);
     return state;
 }
@@ -124,24 +132,60 @@ bool ResumeState::removeFrom(SaveFile& file)
     return file.remove({kPlan, kItems, kLoggedSets, kPosition, kSetInProgress, kSavedAt, kTotalTime});
 }
 
-std::optional<ResumeState> ResumeState::loadFrom(const SaveFile& file)
-try {
+namespace {
+
+/// The time of the last save, and none when there is no saved state.
+std::optional<qint64> savedAtIn(const SaveFile& file)
+{
     if (!file.has(kSavedAt))
         return std::nullopt;
     const qint64 savedAt = file.load(kSavedAt).toInteger(-1);
     check(savedAt >= 0, kSavedAt);
-    if (Clock::now().toSecsSinceEpoch() - savedAt > kOfferSeconds)
+    return savedAt;
+}
+
+bool isPastTheOffer(qint64 savedAt)
+{
+    return Clock::now().toSecsSinceEpoch() - savedAt > kOfferSeconds;
+}
+
+/// So it is when the app was ended between storing the workout and removing its state.
+bool isStored(const ResumeState& state)
+{
+    return WorkoutRoutineResult::isStored(state.workout.plan().routineID, state.workout.loggedSets());
+}
+
+} // namespace
+
+std::optional<ResumeState> ResumeState::loadFrom(const SaveFile& file)
+try {
+    const std::optional<qint64> savedAt = savedAtIn(file);
+    if (!savedAt || isPastTheOffer(*savedAt))
         return std::nullopt;
 
-    ResumeState state = read(file);
-    // So it is when the app was ended between storing the workout and removing its state.
-    if (WorkoutRoutineResult::isStored(state.workout.plan().routineID, state.workout.loggedSets())) {
+    ResumeState state = read(file, *savedAt, Purpose::GoingOn);
+    if (isStored(state)) {
         logInfo("LoadRoutineStatusData, the workout is stored already");
         return std::nullopt;
     }
     return state;
 } catch (const Failure& failure) {
     logError("LoadRoutineStatusData, ", failure.message());
+    return std::nullopt;
+}
+
+std::optional<ResumeState> ResumeState::loadUnresumable(const SaveFile& file)
+try {
+    const std::optional<qint64> savedAt = savedAtIn(file);
+    if (!savedAt)
+        return std::nullopt;
+    ResumeState state = read(file, *savedAt, Purpose::Storing);
+    if ((!isPastTheOffer(*savedAt) && canGoOn(state.workout.plan())) || state.workout.loggedSets().empty()
+        || isStored(state))
+        return std::nullopt;
+    return state;
+} catch (const Failure& failure) {
+    logError("LoadRoutineStatusData, the workout cannot be stored either, ", failure.message());
     return std::nullopt;
 }
 
