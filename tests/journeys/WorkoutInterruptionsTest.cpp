@@ -225,5 +225,23 @@ TEST_P(WorkoutInterruptions, AWorkoutThatCanNoLongerGoOnIsStoredAsItStoodOnce)
                 ElementsAre("1 1", "1 2", "2 1"));
 }
 
+TEST_P(WorkoutInterruptions, AKeptWorkoutIsStoredByTheFirstWriteThatTheDatabaseTakesAgain)
+{
+    start();
+    storeRoutine({{kBenchPress, 2}});
+    rows("CREATE TRIGGER diskFull BEFORE INSERT ON ExercisePerSetResult BEGIN SELECT RAISE(FAIL, 'full'); END");
+    startRoutine();
+    stayAway(200);
+    doSet();
+    doSet();
+    ASSERT_THAT(rows("SELECT ID FROM ExercisePerSetResult"), IsEmpty());
+
+    rows("DROP TRIGGER diskFull");
+    ASSERT_TRUE(routine().UpdateRoutineRestingTimeInLocalDB(50)); // Any write, such as an edit of the routine.
+    EXPECT_EQ(toast(), localized("之前保留的训练已存入记录", "The kept workout has now been saved."));
+    EXPECT_THAT(rows("SELECT routineResultID, setNumber FROM ExercisePerSetResult ORDER BY ID"),
+                ElementsAre("1 1", "1 2"));
+}
+
 } // namespace
 } // namespace zelmora

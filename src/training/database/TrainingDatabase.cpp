@@ -7,9 +7,12 @@
 #include "platform/Settings.h"
 #include "platform/storage/DamagedFile.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QScopedValueRollback>
 #include <QSet>
+#include <QThread>
 
 #include <array>
 #include <cmath>
@@ -149,9 +152,26 @@ TrainingDatabase::Opening TrainingDatabase::open()
     return opening;
 }
 
+namespace {
+
+std::function<void()> g_afterEachWrite;
+bool g_isAfterAWrite = false;
+
+} // namespace
+
 bool TrainingDatabase::write(const Work& work)
 {
-    return read([&](SqlDatabase& database) { database.transaction([&] { work(database); }); });
+    const bool written = read([&](SqlDatabase& database) { database.transaction([&] { work(database); }); });
+    if (written && g_afterEachWrite && !g_isAfterAWrite && QThread::currentThread() == qApp->thread()) {
+        const QScopedValueRollback isAfterAWrite(g_isAfterAWrite, true);
+        g_afterEachWrite();
+    }
+    return written;
+}
+
+void TrainingDatabase::setAfterEachWrite(std::function<void()> afterEachWrite)
+{
+    g_afterEachWrite = std::move(afterEachWrite);
 }
 
 double TrainingDatabase::timestamp()

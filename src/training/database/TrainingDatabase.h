@@ -35,6 +35,9 @@ public:
     static bool read(const Work& work);
     /// One transaction.
     [[nodiscard]] static bool write(const Work& work);
+    /// Called on the main thread after each write that the file took, but not after those it makes itself: the file
+    /// takes writes again, so what it refused before can be retried. Empty for none.
+    static void setAfterEachWrite(std::function<void()> afterEachWrite);
 
     /// The present moment as the tables hold it: whole Unix seconds.
     static double timestamp();

@@ -18,6 +18,8 @@
 #include "training/records/WorkoutRoutineModel.h"
 #include "training/result/RoutineDoneExerciseDetailDataView.h"
 
+#include <QScopedValueRollback>
+
 namespace zelmora {
 namespace {
 
@@ -154,6 +156,10 @@ void WorkoutPlansView::keepUnresumableWorkout()
 
 void WorkoutPlansView::storeKeptWorkouts()
 {
+    // Each one stored is a write, after which this would run again before the lists of stored workouts know it.
+    if (m_isStoringKeptWorkouts)
+        return;
+    const QScopedValueRollback isStoring(m_isStoringKeptWorkouts, true);
     if (PendingWorkouts().storeAll(saveDataLocal) > 0)
         App::buttonmanager->showKeptWorkoutStoredToast();
 }

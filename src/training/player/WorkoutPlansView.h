@@ -25,6 +25,7 @@ public:
     static constexpr int kPanelHeight = 800;
 
     explicit WorkoutPlansView(QObject* parent);
+    ~WorkoutPlansView() override;
 
     CONTROL(Group, header)
     CONTROL(Button, stopButton)
@@ -161,6 +162,7 @@ private:
     std::optional<Workout> m_workout;
     Timer m_rest{Timer::Kind::Countdown};
     Timer m_stopwatch{Timer::Kind::Stopwatch};
+    bool m_isStoringKeptWorkouts = false;
 };
 
 } // namespace zelmora
