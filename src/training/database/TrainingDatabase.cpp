@@ -10,7 +10,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QScopedValueRollback>
 #include <QSet>
 #include <QThread>
 
@@ -155,17 +154,14 @@ TrainingDatabase::Opening TrainingDatabase::open()
 namespace {
 
 std::function<void()> g_afterEachWrite;
-bool g_isAfterAWrite = false;
 
 } // namespace
 
 bool TrainingDatabase::write(const Work& work)
 {
     const bool written = read([&](SqlDatabase& database) { database.transaction([&] { work(database); }); });
-    if (written && g_afterEachWrite && !g_isAfterAWrite && QThread::currentThread() == qApp->thread()) {
-        const QScopedValueRollback isAfterAWrite(g_isAfterAWrite, true);
+    if (written && g_afterEachWrite && QThread::currentThread() == qApp->thread())
         g_afterEachWrite();
-    }
     return written;
 }
 
