@@ -82,6 +82,13 @@ protected:
         tapRow("link", MuscleTable::getMuscleName("pectoralis_major"));
     }
 
+    void playAnExerciseOfAnEquipment()
+    {
+        app().tap("equipmentsButtonNew");
+        app().tap("equipmentListRow");
+        app().tap("exerciseListRow");
+    }
+
     void openTheFavorites()
     {
         App::gameObjectManager->accountView->signIn({.user_id = 42, .nickname = "Lin"});
@@ -185,17 +192,10 @@ TEST_P(WaysOntoTheExercisePage, EachArrivesAtThePanelOfWhatPlaysOrAtTheHint)
              app().tap("okButton");
              app().tap("exerciseButton");
          }},
-        {"an equipment's exercises", Arrival::Panel,
-         [this] {
-             app().tap("equipmentsButtonNew");
-             app().tap("equipmentListRow");
-             app().tap("exerciseListRow");
-         }},
+        {"an equipment's exercises", Arrival::Panel, [this] { playAnExerciseOfAnEquipment(); }},
         {"the dock, after going back to the equipment", Arrival::Hint,
          [this] {
-             app().tap("equipmentsButtonNew");
-             app().tap("equipmentListRow");
-             app().tap("exerciseListRow");
+             playAnExerciseOfAnEquipment();
              app().tap("BackToGymEquipmentExercisesListViewButton");
              app().tap("closeButton");
              app().tap("closeButton");
