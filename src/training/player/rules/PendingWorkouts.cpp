@@ -36,14 +36,25 @@ PendingWorkouts::Pending fromJson(const QJsonValue& json)
             throw Failure(concatenated("A kept workout has no ", name));
         return value;
     };
-    PendingWorkouts::Pending pending{.workout = {.routineID = field("routineID").toInt(),
-                                                 .routineBodyPartIndex = field("routineBodyPartIndex").toInt(),
-                                                 .title = field("title").toString(),
-                                                 .exerciseCount = field("exerciseCount").toInt(),
-                                                 .totalTimeSeconds = field("totalTimeSeconds").toDouble(),
-                                                 .createTimestamp = field("createTimestamp").toDouble()},
-                                     .sets = setsFromJson(field("sets"))};
-    for (const QJsonValue& key : field("bodyPartKeyStrings").toArray())
+    // Every field is read before the record is built: GCC destroys a member twice when a later one throws while an
+    // aggregate is being initialised.
+    const int routineID = field("routineID").toInt();
+    const int routineBodyPartIndex = field("routineBodyPartIndex").toInt();
+    QString title = field("title").toString();
+    const int exerciseCount = field("exerciseCount").toInt();
+    const double totalTimeSeconds = field("totalTimeSeconds").toDouble();
+    const double createTimestamp = field("createTimestamp").toDouble();
+    std::vector<WorkoutPlanActionSetResult> sets = setsFromJson(field("sets"));
+    const QJsonArray bodyPartKeys = field("bodyPartKeyStrings").toArray();
+
+    PendingWorkouts::Pending pending{.workout = {.routineID = routineID,
+                                                 .routineBodyPartIndex = routineBodyPartIndex,
+                                                 .title = std::move(title),
+                                                 .exerciseCount = exerciseCount,
+                                                 .totalTimeSeconds = totalTimeSeconds,
+                                                 .createTimestamp = createTimestamp},
+                                     .sets = std::move(sets)};
+    for (const QJsonValue& key : bodyPartKeys)
         pending.workout.bodyPartKeyStrings += key.toString();
     if (pending.sets.empty())
         throw Failure("A kept workout has no sets");

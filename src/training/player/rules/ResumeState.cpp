@@ -107,9 +107,11 @@ ResumeState read(const SaveFile& file, qint64 savedAt, Purpose purpose)
     checkPlan(plan, purpose);
     const auto items = eachItemFromJson(required(file, kItems));
     const int position = positionAmong(items, required(file, kPosition));
-    ResumeState state{Workout(std::move(plan), usable(items, kItems),
-                              usable(eachSetFromJson(required(file, kLoggedSets)), kLoggedSets), position),
-                      required(file, kTotalTime).toDouble(-1), savedAt};
+    // Read before the state is built, since a member destroyed by a later one's throw would be destroyed twice.
+    const double totalTimeSpent = required(file, kTotalTime).toDouble(-1);
+    auto sets = usable(eachSetFromJson(required(file, kLoggedSets)), kLoggedSets);
+    ResumeState state{Workout(std::move(plan), usable(items, kItems), std::move(sets), position), totalTimeSpent,
+                      savedAt};
     check(state.totalTimeSpent >= 0 && state.totalTimeSpent < std::numeric_limits<int>::max(), kTotalTime);
     return state;
 }
