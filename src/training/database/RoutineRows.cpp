@@ -9,13 +9,20 @@
 namespace zelmora {
 namespace {
 
-void loadDoneDays(SqlDatabase& database, WorkoutRoutineModel& routine)
+/// The days of the routine done since Monday, in the order they were done: the one rule of the routine's week.
+QList<int> daysDoneThisWeek(SqlDatabase& database, int routineID)
 {
     const QDateTime monday = DateTimeExtensions::StartOfWeek(Clock::now().toLocalTime(), Qt::Monday);
+    QList<int> days;
     database.forEachRow(
         "SELECT routineBodyPartIndex FROM WorkoutRoutineResult WHERE routineID = ? AND createTimestamp > ? ORDER BY ID",
-        {routine.ID, monday.toSecsSinceEpoch()},
-        [&](const QSqlQuery& row) { readColumns(row, routine.currentWeekDoneRoutineIndexList.emplace_back()); });
+        {routineID, monday.toSecsSinceEpoch()}, [&](const QSqlQuery& row) { readColumns(row, days.emplace_back()); });
+    return days;
+}
+
+void loadDoneDays(SqlDatabase& database, WorkoutRoutineModel& routine)
+{
+    routine.currentWeekDoneRoutineIndexList = daysDoneThisWeek(database, routine.ID);
 }
 
 void loadDays(SqlDatabase& database, WorkoutRoutineModel& routine)
@@ -93,6 +100,15 @@ void WorkoutRoutineModel::LoadHomeDataFromLocalDB()
             "createTimestamp FROM WorkoutRoutine WHERE placeholder1 IS NOT 1 ORDER BY ID",
             {}, [&](const QSqlQuery& row) { workoutRoutineModels.push_back(loadRoutine(database, row)); });
     });
+}
+
+void WorkoutRoutineModel::reloadDoneDays()
+{
+    QList<int> done;
+    if (!TrainingDatabase::read([&](SqlDatabase& database) { done = daysDoneThisWeek(database, ID); }))
+        return;
+    for (const int day : done)
+        markDayDone(day);
 }
 
 bool WorkoutRoutineModel::SaveDataToLocalDB()

@@ -5,7 +5,6 @@
 #include "catalogue/exercises/ExerciseManager.h"
 #include "platform/Language.h"
 #include "platform/process/Services.h"
-#include "training/database/TrainingDatabase.h"
 #include "training/player/rules/WorkoutTexts.h"
 
 #include <cmath>
@@ -44,17 +43,10 @@ WorkoutPlansView::WorkoutPlansView(QObject* parent) : View(parent)
     connect(&services().speech, &SpeechEngine::voicesReady, this, &WorkoutPlansView::showVoiceGuideSwitch);
 }
 
-WorkoutPlansView::~WorkoutPlansView()
-{
-    TrainingDatabase::setAfterEachWrite({});
-}
-
 void WorkoutPlansView::Start()
 {
     UpdateUILanguage();
     LoadWorkoutPlansOptions();
-    // A workout that the database refused is stored as soon as it takes any write again.
-    TrainingDatabase::setAfterEachWrite([this] { storeKeptWorkouts(); });
 }
 
 void WorkoutPlansView::UpdateUILanguage()
