@@ -27,7 +27,8 @@ struct ResumeState {
     /// The saved state with its logged sets, whether or not it can go on, to be stored as it stood. None when no set
     /// was logged or it cannot be read.
     static std::optional<ResumeState> loadToStore(const SaveFile& file);
-    /// The identity of the workout that the file keeps, if it keeps one with something to lose.
+    /// The identity of the workout whose state the file holds. None when it holds none, or when it holds the state of
+    /// a version that gave workouts no identity and that has no logged set or cannot be read.
     static std::optional<QString> identityIn(const SaveFile& file);
 
     /// Whether it can still be offered: it is recent, and its routine and training day are there. The routines must
