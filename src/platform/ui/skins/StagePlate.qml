@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Zelmora
 
@@ -9,18 +10,18 @@ Item {
     property real radius: Math.min(width, height) / 2
 
     // Rings that widen as they fade make the shadow's edge soft.
-    component ShadowRing: Rectangle {
-        required property int spread
+    Repeater {
+        model: [12, 8, 4]
 
-        anchors { centerIn: parent; verticalCenterOffset: 3 }
-        width: plate.width + spread
-        height: plate.height + spread
-        radius: plate.radius + spread / 2
-        color: Theme.stageDiscShadow
+        Rectangle {
+            required property int modelData
+
+            anchors { centerIn: parent; verticalCenterOffset: 3 }
+            width: plate.width + modelData
+            height: plate.height + modelData
+            radius: plate.radius + modelData / 2
+            color: Theme.stageDiscShadow
+        }
     }
-
-    ShadowRing { spread: 12 }
-    ShadowRing { spread: 8 }
-    ShadowRing { spread: 4 }
     Rectangle { anchors.fill: parent; radius: plate.radius; color: Theme.stageDisc }
 }
