@@ -37,7 +37,10 @@ WorkoutPlansView::WorkoutPlansView(QObject* parent) : View(parent)
     // The countdown rounds up, so that it reads zero only when the rest is over.
     m_rest.onChange = [this] { restingTimer->setText(workoutText::clockFace(std::ceil(m_rest.currentTime()))); };
     m_rest.onTimeUp = [this] { restingTimeDone(false); };
-    m_stopwatch.onChange = [this] { totalTimeTextTimer->setText(workoutText::clockFace(m_stopwatch.currentTime())); };
+    m_stopwatch.onChange = [this] {
+        totalTimeTextTimer->setText(workoutText::clockFace(m_stopwatch.currentTime()));
+        keepTimeTrained();
+    };
 
     workoutPlanTitle->setRichText(true);
     connect(&services().speech, &SpeechEngine::voicesReady, this, &WorkoutPlansView::showVoiceGuideSwitch);

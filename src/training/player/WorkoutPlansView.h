@@ -110,6 +110,12 @@ private:
 
     // SetLoop.cpp
     void run(Workout workout, double secondsSpent);
+    /// Keeps the running workout after a set, and tells the user once when the disk cannot take it.
+    void keepLoggedSets();
+    /// Keeps the time trained as it grows, so that a kill long after the last set loses little of it.
+    void keepTimeTrained();
+    /// Writes the resume state; false when the disk did not take it.
+    bool keepProgress();
     void playCurrentExercise();
     void doneAction();
     void startRest(Workout::Step step);
@@ -165,6 +171,10 @@ private:
     std::optional<Workout> m_workout;
     Timer m_rest{Timer::Kind::Countdown};
     Timer m_stopwatch{Timer::Kind::Stopwatch};
+    /// The stopwatch's reading when the resume state was last written from here.
+    double m_timeKept = 0;
+    /// Whether this workout has said that the disk cannot take its sets.
+    bool m_hasToldSetsAreNotKept = false;
 };
 
 } // namespace zelmora
