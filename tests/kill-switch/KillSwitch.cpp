@@ -11,10 +11,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <ctime>
 #include <dlfcn.h>
 #include <sys/stat.h>
 #include <sys/time.h>
-#include <ctime>
 #include <unistd.h>
 
 namespace {
@@ -66,7 +66,8 @@ timespec shifted(timespec moment)
     constexpr long long kNanosecondsPerSecond = 1'000'000'000;
     const long long nanoseconds =
         moment.tv_sec * kNanosecondsPerSecond + moment.tv_nsec + shift * (kNanosecondsPerSecond / 1000);
-    return {.tv_sec = time_t(nanoseconds / kNanosecondsPerSecond), .tv_nsec = long(nanoseconds % kNanosecondsPerSecond)};
+    return {.tv_sec = time_t(nanoseconds / kNanosecondsPerSecond),
+            .tv_nsec = long(nanoseconds % kNanosecondsPerSecond)};
 }
 
 bool isDate(clockid_t clock)

@@ -203,9 +203,8 @@ TEST_F(SuddenDeath, AWorkoutKilledLongAfterItsLastSetComesBackWithNearlyAllTheTi
     run("wait 2\ntap okButton\nscreen\nquit\n", 0);
     ASSERT_GE(m_drive.answers().size(), 3);
     const QJsonArray controls = QJsonDocument::fromJson(m_drive.answers()[2].toUtf8())["controls"].toArray();
-    const auto clock = std::ranges::find_if(controls, [](const QJsonValue& control) {
-        return control["name"] == "totalTimeTextTimer";
-    });
+    const auto clock = std::ranges::find_if(
+        controls, [](const QJsonValue& control) { return control["name"] == "totalTimeTextTimer"; });
     ASSERT_NE(clock, controls.end());
     const QStringList minutesAndSeconds = clock->toObject()["text"].toString().split(':');
     ASSERT_EQ(minutesAndSeconds.size(), 2);
