@@ -146,16 +146,18 @@ TEST_F(FullDisk, TheFirstSetThatCannotBeKeptSaysSoOnceInEachLanguage)
     for (const auto& [language, toast] : toasts) {
         setLanguage(language);
         useCopyOfRoutineFolder();
-        // Full from the first write: the start and the workout's first save fail without a word, the first set says so.
-        run("tap MyProgram1\ntap startButton\nscreen\ntap doneButton\nscreen\nwait 5\ntap skipButton\ntap doneButton\n"
-            "screen\nquit\n",
+        // Full from the first write: the start and the workout's first save fail without a word, the first set says
+        // so, and neither the saves of the time trained nor the next set say it again.
+        run("tap MyProgram1\ntap startButton\nscreen\ntap doneButton\nscreen\nwait 16\nscreen\ntap skipButton\n"
+            "tap doneButton\nscreen\nquit\n",
             1);
         EXPECT_FALSE(m_drive.crashed());
         const QStringList& answers = m_drive.answers();
-        ASSERT_EQ(answers.size(), 10);
+        ASSERT_EQ(answers.size(), 11);
         EXPECT_FALSE(answers[2].contains(toast));
         EXPECT_TRUE(answers[4].contains(toast)) << answers[4].toStdString();
-        EXPECT_FALSE(answers[8].contains(toast)) << "once a workout";
+        EXPECT_FALSE(answers[6].contains(toast)) << "not for the time trained";
+        EXPECT_FALSE(answers[9].contains(toast)) << "once a workout";
     }
 }
 

@@ -72,11 +72,7 @@ protected:
     QString useNewFolder(const QString& copied = {})
     {
         const QString folder = dataFile(QString::number(++m_runs));
-        QDir().mkpath(folder);
-        for (const QString& file : copied.isEmpty() ? QStringList() : QDir(copied).entryList(QDir::Files))
-            QFile::copy(copied + '/' + file, folder + '/' + file);
-        qputenv("ZELMORA_DATA_DIR", folder.toUtf8());
-        Settings::reload();
+        useDataFolder(folder, copied);
         return folder;
     }
 
