@@ -70,7 +70,8 @@ void WorkoutPlansView::keepLoggedSets()
 
 void WorkoutPlansView::keepTimeTrained()
 {
-    // Not while the frames stand still in the background, whose start keeps the workout as it is.
+    // Only while the workout runs. The frames stand still in the background, and the time away is added, and so
+    // kept, on the return.
     if (!m_workout || !m_stopwatch.isCounting() || m_stopwatch.currentTime() - m_timeKept < kSecondsBetweenKeeps)
         return;
     keepProgress();

@@ -227,38 +227,38 @@ protected:
         for (auto& [kind, ofKind] : logged) {
             std::ranges::sort(ofKind, std::greater{}, &Logged::sets);
             std::vector<int>& rows = stored[kind];
-            std::ranges::sort(rows, std::greater{});
-            for (size_t index = 0; index < ofKind.size(); ++index) {
-                const Logged& workout = *ofKind[index];
+            int lost = 0;
+            for (const Logged* workout : ofKind) {
                 // Only the set in progress at the kill may be stored besides.
-                const bool isAll =
-                    index < rows.size() && rows[index] >= workout.sets && rows[index] <= workout.sets + 1;
-                if (workout.sets == 0)
+                const auto row = std::ranges::find_if(
+                    rows, [&](int sets) { return sets >= workout->sets && sets <= workout->sets + 1; });
+                const bool isAll = row != rows.end();
+                if (isAll)
+                    rows.erase(row);
+                if (workout->sets == 0)
                     continue;
                 if (!isAll) {
-                    ++m_outcomes.lost;
-                    ++m_outcomes.lostAt[workout.where];
-                    ADD_FAILURE() << "lost a logged set: " << workout.where.toStdString() << ", " << workout.sets
-                                  << " sets logged, stored " << (index < rows.size() ? rows[index] : 0);
-                } else if (workout.isWhole) {
+                    ++lost;
+                    ++m_outcomes.lostAt[workout->where];
+                    ADD_FAILURE() << "lost a logged set: " << workout->where.toStdString() << ", " << workout->sets
+                                  << " sets logged";
+                } else if (workout->isWhole) {
                     ++m_outcomes.whole;
-                } else if (workout.wasKept) {
+                } else if (workout->wasKept) {
                     ++m_outcomes.keptThen;
                 } else {
                     ++m_outcomes.resumed;
                 }
             }
-            // A workout killed before its first set was answered may still have stored that set.
-            const auto extra = qsizetype(rows.size()) - qsizetype(ofKind.size());
-            if (extra > 0) {
-                m_outcomes.twice += int(extra);
-                ADD_FAILURE() << "stored twice: " << kind->name << ", " << rows.size() << " stored";
-            }
+            m_outcomes.lost += lost;
+            // A workout that lost some of its sets may have stored the others: what is left beyond those is stored
+            // twice.
+            rows.erase(rows.begin(), rows.begin() + std::min<qsizetype>(lost, qsizetype(rows.size())));
         }
         for (const auto& [kind, rows] : stored) {
-            if (!logged.contains(kind) && !rows.empty()) {
+            if (!rows.empty()) {
                 m_outcomes.twice += int(rows.size());
-                ADD_FAILURE() << "stored a workout that was never logged: " << kind->name;
+                ADD_FAILURE() << "stored twice or never logged: " << kind->name << ", " << rows.size() << " more";
             }
         }
     }
