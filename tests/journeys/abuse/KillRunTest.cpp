@@ -412,10 +412,7 @@ TEST_P(KillRun, KillsAmidAndAfterAWorkoutLoseNoSetAndStoreNoneTwice)
     runJourneys({Moment::AmidSets, Moment::MinutesAfterLastSet, Moment::DuringTheFinish});
 }
 
-// Still loses the sets of a declined offer, and of a resume state that a workout begun after Later overwrites; and a
-// workout begun with the clock set back to a stored one's first set is taken for it. Run it with
-// --gtest_also_run_disabled_tests.
-TEST_P(KillRun, DISABLED_DeclinesLocksAndAClockSetBackLoseNoSetAndStoreNoneTwice)
+TEST_P(KillRun, DeclinesLocksAndAClockSetBackLoseNoSetAndStoreNoneTwice)
 {
     runJourneys({Moment::DeclinedOffer, Moment::LockedThenAnother, Moment::ClockSetBack});
 }
