@@ -1,9 +1,10 @@
-// Preloaded into the app by the tests. It counts the system calls with which SQLite and QSaveFile change the disk, the
-// plain writes to files among them, and either kills the process just before the ZELMORA_KILL_AT_WRITE-th, so that a
-// file written in place would be caught half-written, or fills the disk at the ZELMORA_FAIL_AT_WRITE-th: from there on
-// every write and sync fails with ENOSPC, as on a full disk, while renames and removals, which need no room, still
-// work. A process that survives prints how many there were. ZELMORA_CLOCK_SHIFT_MS moves the system's date by so many
-// milliseconds, as a user who sets the clock back or forward does; the time that never runs backwards stays as it is.
+// Preloaded into the app by the tests. It counts the system calls with which SQLite and the app's own file writes
+// change the disk, the plain writes to files among them, and either kills the process just before the
+// ZELMORA_KILL_AT_WRITE-th, so that a file written in place would be caught half-written, or fills the disk at the
+// ZELMORA_FAIL_AT_WRITE-th: from there on every write and sync fails with ENOSPC, as on a full disk, while renames and
+// removals, which need no room, still work. A process that survives prints how many there were. ZELMORA_CLOCK_SHIFT_MS
+// moves the system's date by so many milliseconds, as a user who sets the clock back or forward does; the time that
+// never runs backwards stays as it is.
 
 #include <atomic>
 #include <cerrno>
