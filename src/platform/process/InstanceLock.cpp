@@ -112,7 +112,8 @@ InstanceLock::InstanceLock(const QString& dataDir)
     if (m_isHeldByAnother)
         return;
     if (m_folder < 0 && m_file < 0) {
-        logWarning("Runs without a lock on the data folder ", dataDir, ", which cannot be opened");
+        // Nothing can be kept there then, and a later start finds the same.
+        logWarning("Runs without a lock on the data folder ", dataDir, ": neither it nor its lock file can be locked");
         return;
     }
     listenForLaterStarts();

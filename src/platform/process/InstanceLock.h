@@ -13,15 +13,17 @@ namespace zelmora {
 /// ends. So a start is refused exactly when another live process holds one of them, whatever any file says; what
 /// `instance.lock` says, the process and its host, is for people only. The folder's own lock needs no room on the disk,
 /// so a full disk, on which the file may not exist and cannot be made, never lets two starts run side by side. The file
-/// is locked too because earlier versions of the app locked only the file.
+/// is locked as well: earlier versions of the app locked only the file, and some file systems lock files but not
+/// folders.
 class InstanceLock {
 public:
     explicit InstanceLock(const QString& dataDir);
     ~InstanceLock();
     Q_DISABLE_COPY_MOVE(InstanceLock)
 
-    /// Whether this start may go on: no other live process holds the folder. It holds the lock itself, unless even the
-    /// folder cannot be opened: nothing can be kept there then, so the start runs to show what it has.
+    /// Whether this start may go on: no other live process holds the folder. It holds the lock itself, unless neither
+    /// the folder nor the file can be locked, as when the folder cannot even be made: nothing can be kept there then,
+    /// so the start runs to show what it has.
     bool mayRun() const { return !m_isHeldByAnother; }
     /// For a start that may not run: says so in one line on standard error, and asks the holder to bring
     /// its window forward, waiting a moment at most.
