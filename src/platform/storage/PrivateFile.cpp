@@ -3,6 +3,7 @@
 #include "platform/Log.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cerrno>
@@ -54,11 +55,18 @@ std::optional<QString> writeCopy(const QByteArray& copy, const QByteArray& conte
     return failure;
 }
 
+/// A file that is a link to another is written where the link leads, so that the link stays as the user made it.
+QString targetOf(const QString& path)
+{
+    const QFileInfo file(path);
+    return file.isSymLink() && file.exists() ? file.canonicalFilePath() : path;
+}
+
 } // namespace
 
 bool writePrivateFile(const QString& path, const QByteArray& contents)
 {
-    const QByteArray target = QFile::encodeName(path);
+    const QByteArray target = QFile::encodeName(targetOf(path));
     const QByteArray copy = target + kCopySuffix;
     ::unlink(copy.constData());
     std::optional<QString> failure = writeCopy(copy, contents);

@@ -110,6 +110,16 @@ TEST_F(Storage, AWriteSweepsAwayOnlyTheCopyThatAnEarlierOneCutOffLeft)
         EXPECT_EQ(readFile(name), "mine") << name.toStdString();
 }
 
+TEST_F(Storage, AWriteThroughALinkReplacesTheFileThatItLeadsTo)
+{
+    const QString elsewhere = folder.filePath("elsewhere");
+    ASSERT_TRUE(SaveFile(elsewhere).save("user", "first"));
+    ASSERT_TRUE(QFile::link(elsewhere, path));
+    ASSERT_TRUE(SaveFile(path).save("user", "nickname"));
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
+    EXPECT_EQ(SaveFile(elsewhere).load("user").toString(), "nickname");
+}
+
 TEST_F(Storage, AWriteThatFailsSaysSo)
 {
     EXPECT_FALSE(SaveFile(folder.filePath("missing/file")).save("key", 1));
