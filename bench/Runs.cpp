@@ -11,11 +11,14 @@
 #include "explore/muscles/MuscleListView.h"
 #include "platform/Log.h"
 #include "platform/process/Process.h"
+#include "platform/storage/SqlDatabase.h"
 #include "platform/ui/controls/RecyclingList.h"
 #include "support/SampleHistory.h"
+#include "training/database/TrainingDatabase.h"
 #include "training/records/WorkoutPlan.h"
 #include "training/records/WorkoutPlanActionItemModel.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QQuickWindow>
 #include <QTimer>
@@ -23,6 +26,7 @@
 #include <algorithm>
 #include <iostream>
 #include <numeric>
+#include <optional>
 
 #include <sys/resource.h>
 #include <time.h>
@@ -390,6 +394,41 @@ int runHistory()
 int storeHistory()
 {
     return SampleHistory{.workouts = kWorkouts, .workoutsPerBenchPress = kWorkoutsPerBenchPress}.store() ? 0 : 1;
+}
+
+int runStartStalls(bool isLocked)
+{
+    // Another program holds the file as the app starts, and longer than the app waits for it.
+    std::optional<SqlDatabase> otherProgram;
+    if (isLocked) {
+        TrainingDatabase::inspectAndMend();
+        otherProgram.emplace(TrainingDatabase::path());
+        otherProgram->run("BEGIN EXCLUSIVE");
+    }
+    // The real app on the real clock, as it is run. A beat as often as the timers allow comes late by as much as the
+    // main thread is kept from its loop.
+    constexpr qint64 kMeasuredNs = 2'000'000'000;
+    Scene scene;
+    scene.start();
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lastBeat = 0;
+    qint64 longestGap = 0;
+    QTimer beat;
+    beat.setTimerType(Qt::PreciseTimer);
+    beat.setInterval(1);
+    QObject::connect(&beat, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        longestGap = std::max(longestGap, now - lastBeat);
+        lastBeat = now;
+        if (now >= kMeasuredNs) {
+            beat.stop();
+            print("startLongestStallMs", double(longestGap) / 1e6);
+            Process::exit();
+        }
+    });
+    beat.start();
+    return Process::exec();
 }
 
 int runIdle()

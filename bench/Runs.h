@@ -12,6 +12,9 @@ int runStart(qint64 since);
 int runApp();
 int runHistory();
 int runIdle();
+/// The longest stall of the main thread in the first 2 s of a start on the real clock, with the training records held
+/// by another program when `isLocked`.
+int runStartStalls(bool isLocked);
 /// Writes the large history into the data folder; not measured.
 int storeHistory();
 

@@ -33,7 +33,7 @@ qint64 monotonicNs()
 
 int runChild(const QString& run, qint64 since)
 {
-    if (run != "idle")
+    if (run != "idle" && !run.endsWith("start-stalls"))
         Driver::prepareProcess();
     int argc = 1;
     char name[] = "bench";
@@ -51,6 +51,8 @@ int runChild(const QString& run, qint64 since)
         return storeHistory();
     if (run == "idle")
         return runIdle();
+    if (run == "start-stalls" || run == "locked-start-stalls")
+        return runStartStalls(run == "locked-start-stalls");
     std::cerr << "no run named " << run.toStdString() << std::endl;
     return 2;
 }
@@ -175,6 +177,8 @@ int main(int argc, char** argv)
     const Figures app = bench.run("app", "app");
     const Figures history = bench.run("history", "history");
     const Figures idle = bench.run("idle", "idle");
+    const Figures lockedStart = bench.run("locked-start-stalls", "locked");
+    const Figures startStallsWithHistory = bench.run("start-stalls", "history");
 
     std::printf("Load average of the machine (1, 5, 15 min, tasks), at the start: %s; at the end: %s\n",
                 loadAtStart.constData(), loadAverage().constData());
@@ -187,6 +191,10 @@ int main(int argc, char** argv)
         figure(start, "readyMs"), "<= 1.25", 1.25);
     row("  longest stall in the first 2 s on the home page", figure(app, "homeRehearsalLongestMs"), "ms", {}, "-",
         kNoGoal);
+    row("  longest stall in the first 2 s of a start, records held by another program",
+        figure(lockedStart, "startLongestStallMs"), "ms", {}, "<= 100", 100);
+    row("  longest stall in the first 2 s of a start, 50,000 sets",
+        figure(startStallsWithHistory, "startLongestStallMs"), "ms", {}, "<= 100", 100);
     std::puts("Frame time (baseline: the bare figure playing the same clip, framed as above the panel)");
     row("  exercise playing, panel up", figure(app, "panelFrameMs"), "ms", figure(bare, "figureFrameMs"), "<= 1.25",
         1.25);

@@ -4,6 +4,7 @@
 #include "app/GameObjectManager.h"
 #include "app/dialogs/LoadingSpinner.h"
 #include "app/dialogs/Toast.h"
+#include "app/home/MainPanel.h"
 #include "catalogue/exercises/ExerciseManager.h"
 #include "platform/Language.h"
 #include "platform/Log.h"
@@ -50,7 +51,11 @@ void ButtonManager::showToast(const QString& text)
 
 void ButtonManager::showSaveFailedToast()
 {
-    showToast(localized("保存失败，请稍后重试!", "Save failed, please try again later!"));
+    // Nothing can be saved while the records cannot be read, and they are read again by themselves.
+    if (App::mainPanel->trainingRecordsAreUnreadable())
+        showToast(localized("训练记录暂时无法读取，请稍后再试", "Your records cannot be read now. Try again soon."));
+    else
+        showToast(localized("保存失败，请稍后重试!", "Save failed, please try again later!"));
 }
 
 void ButtonManager::showSetsNotKeptToast()

@@ -2,6 +2,7 @@
 
 #include "app/FitnessApplication.h"
 #include "app/GameObjectManager.h"
+#include "app/home/MainPanel.h"
 #include "catalogue/bodyparts/BodyPartTable.h"
 #include "history/RoutineHistoryExerciseDetailDataView.h"
 #include "history/RoutineTimeSpentView.h"
@@ -22,12 +23,19 @@ void RoutineHistoryDetailDataView::UpdateUILanguage()
 {
     titleText->setText(localized("训练记录", "Training History"));
     timeSpentButton->setText(localized("训练时长", "Time Spent"));
-    noHistoryText->setText(localized("还没有训练记录", "No workouts yet"));
-    noHistoryNoteText->setText(localized("完成的训练会显示在这里", "The workouts you finish will be listed here."));
+    if (App::mainPanel->trainingRecordsAreUnreadable()) {
+        noHistoryText->setText(localized("训练记录暂时无法读取", "Records cannot be read now"));
+        noHistoryNoteText->setText(localized("记录可以读取后，完成的训练会显示在这里",
+                                             "Your workouts will be listed here once they can be read."));
+    } else {
+        noHistoryText->setText(localized("还没有训练记录", "No workouts yet"));
+        noHistoryNoteText->setText(localized("完成的训练会显示在这里", "The workouts you finish will be listed here."));
+    }
 }
 
 void RoutineHistoryDetailDataView::RetrieveDataAndUpdate(std::vector<WorkoutRoutineResult> newItems)
 {
+    UpdateUILanguage();
     noHistoryText->setActive(newItems.empty());
     Data.ResetItems(std::move(newItems));
 }

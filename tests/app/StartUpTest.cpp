@@ -108,7 +108,12 @@ TEST_F(StartUp, ADamagedSaveFileIsTreatedAsAbsent)
 
     start();
     EXPECT_EQ(App::signedInUser(), nullptr);
+    EXPECT_EQ(textOf("contentText"), "部分已保存的数据已损坏，无法读取。\n原有数据保留在数据文件夹中，文件名为\n"
+                                     "“SaveFileEncryption.bin.damaged”。");
+    app().tap("okButton");
     EXPECT_TRUE(sees("createProgramButton"));
+    restart();
+    EXPECT_FALSE(sees("contentText")) << "the user is told once";
 }
 
 TEST_F(StartUp, TheProgramItselfStartsAndQuitsInGoodOrderOnSigterm)

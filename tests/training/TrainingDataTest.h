@@ -27,6 +27,8 @@ protected:
         QLoggingCategory::setFilterRules("zelmora.info=false");
         Settings::reload();
         Clock::set(QDateTime({2024, 3, 13}, {18, 0}));
+        // As at a start, which makes the file with its tables.
+        TrainingDatabase::inspectAndMend();
         loadLists();
     }
 

@@ -1,6 +1,7 @@
 #include "app/FitnessApplication.h"
 
 #include "app/GameObjectManager.h"
+#include "app/home/MainPanel.h"
 #include "app/speech/SpeakerManager.h"
 #include "platform/Clock.h"
 #include "platform/Language.h"
@@ -36,6 +37,8 @@ void FitnessApplication::followLifecycle()
     connect(lifecycle, &Lifecycle::pauseChanged, this, [](bool isPaused) {
         if (isPaused)
             guarded(onPause);
+        else if (isStartUpDone())
+            guarded([] { mainPanel->readUnreadableTrainingRecords(); });
     });
     connect(lifecycle, &Lifecycle::quitting, this, [] {
         guarded(onQuit);

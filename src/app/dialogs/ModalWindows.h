@@ -41,6 +41,8 @@ public:
     CONTROL(Label, cancelButtonText)
 
     void ask(Question question);
+    /// Shown, or showing, and not answered yet.
+    bool isAsking() const { return m_isAsking; }
 
 private:
     void answer(const std::function<void()>& action);

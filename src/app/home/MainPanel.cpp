@@ -4,13 +4,12 @@
 #include "app/GlobalDataManager.h"
 #include "app/dialogs/ModalWindows.h"
 #include "platform/Language.h"
+#include "platform/loop/BackgroundWork.h"
 #include "platform/process/Services.h"
 #include "training/player/WorkoutPlansView.h"
 #include "training/programs/data/RecommendProgram.h"
 #include "training/records/WorkoutRoutineModel.h"
 #include "training/records/WorkoutRoutineResult.h"
-
-#include <QtConcurrentRun>
 
 namespace zelmora {
 
@@ -29,10 +28,9 @@ void MainPanel::Start()
     onDockerHomeClick(false);
     // Looking through the whole database and reading years of sets take a while, so both are done on another thread
     // while the home page starts.
-    QFuture<TrainingDatabase::Opening> opening = QtConcurrent::run(&TrainingDatabase::open);
-    QFuture<WorkoutPlanActionSetResult::Stored> storedSets =
-        opening.then([](const TrainingDatabase::Opening&) { return WorkoutPlanActionSetResult::readStored(); });
-    startTask(InitData(opening, storedSets));
+    auto records = std::make_shared<std::optional<TrainingRecords>>();
+    inBackground(&MainPanel::readTrainingRecords, [records](TrainingRecords read) { *records = std::move(read); });
+    startTask(InitData(records));
     loadPictures();
 
     // Nothing is known of the user's routines until the task has loaded them.
@@ -42,26 +40,30 @@ void MainPanel::Start()
     createProgramButton->setActive(false);
 }
 
-Task MainPanel::InitData(QFuture<TrainingDatabase::Opening> opening,
-                         QFuture<WorkoutPlanActionSetResult::Stored> storedSets)
+Task MainPanel::InitData(std::shared_ptr<std::optional<TrainingRecords>> reading)
 {
     co_await NextFrame{};
-    // Nothing may read the file before the look at it has ended: it may be set aside or mended meanwhile.
-    const TrainingDatabase::Opening opened = opening.result();
-    WorkoutRoutineModel::LoadHomeDataFromLocalDB();
-    co_await NextFrame{};
     UpdateUILanguage();
-    co_await NextFrame{};
-    LoadMyProgramDataAndView();
-    co_await NextFrame{};
-    WorkoutRoutineResult::LoadWorkoutRoutineResults();
-    co_await NextFrame{};
-    WorkoutPlanActionSetResult::adopt(storedSets.takeResult());
-    tellOfTrainingRecords(opened);
+    // Nothing may read the file before the look at it has ended: it may be set aside or mended meanwhile. The frames
+    // go on while it lasts, which may be as long as the wait for another program's lock.
+    while (!*reading)
+        co_await NextFrame{};
+    TrainingRecords records = std::move(**reading);
+    if (records.inspection.isReadable()) {
+        loadTrainingRecords(std::move(records.sets));
+    } else {
+        // Nothing is known of them.
+        WorkoutRoutineModel::workoutRoutineModels.clear();
+        WorkoutRoutineResult::workoutRoutineResults.clear();
+        WorkoutPlanActionSetResult::adopt({});
+    }
+    showWhetherTrainingRecordsAreRead(records.inspection.isReadable());
+    tellOfTrainingRecords(records.inspection);
 }
 
 void MainPanel::Update()
 {
+    tellOfDamagedFiles();
     if (App::platform != Platform::IPhonePlayer && services().keyboard.wentDown(Qt::Key_Escape)) {
         confirm({.content = localized("确定退出App吗？", "Are you sure you want to exit the app?"),
                  .onOk = [] { services().lifecycle.requestQuit(); }});
@@ -95,9 +97,15 @@ void MainPanel::UpdateUILanguage()
         localized("选一个计划，今天就开练", "Pick a plan and start today"));
 
     myProgramTitle->setText(localized("我的训练计划", "My Workout Program"));
-    noProgramText->setText(localized("暂无训练计划", "No Workout Program Yet."));
-    noProgramNoteText->setText(
-        localized("点击下方按钮，可快速创建训练计划~", "Click the button below to quickly create a workout program~"));
+    if (m_recordsAreUnreadable) {
+        noProgramText->setText(localized("训练记录暂时无法读取", "Records Cannot Be Read Now."));
+        noProgramNoteText->setText(localized("记录可以读取后，您的训练计划会显示在这里",
+                                             "Your workout programs will show here once they can be read."));
+    } else {
+        noProgramText->setText(localized("暂无训练计划", "No Workout Program Yet."));
+        noProgramNoteText->setText(localized("点击下方按钮，可快速创建训练计划~",
+                                             "Click the button below to quickly create a workout program~"));
+    }
     noCreateProgramNoteText->setText(localized("最多创建3个训练计划", "You can only create up to 3 workout programs"));
     createProgramButtonText->setText(localized("创建我的计划", "Create My Program"));
 }

@@ -8,9 +8,9 @@
 #include "training/database/TrainingDatabase.h"
 #include "training/records/WorkoutPlanActionSetResult.h"
 
-#include <QFuture>
-
 #include <array>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace zelmora {
@@ -60,6 +60,13 @@ public:
 
     void UpdateUILanguage();
 
+    // TrainingRecords.cpp
+
+    /// The records were tried and could not be read, and are not yet: the pages that show them say so.
+    bool trainingRecordsAreUnreadable() const { return m_recordsAreUnreadable; }
+    /// Tries the records again at once when they could not be read, as on a return to the foreground.
+    void readUnreadableTrainingRecords();
+
     // MyPrograms.cpp
 
     /// Refills the cards; call it whenever the user's routines have changed.
@@ -93,15 +100,37 @@ public:
 private:
     void Start() override;
     void Update() override;
-    Task InitData(QFuture<TrainingDatabase::Opening> opening, QFuture<WorkoutPlanActionSetResult::Stored> storedSets);
+    /// What a reading of the records on another thread found.
+    struct TrainingRecords {
+        TrainingDatabase::Inspection inspection;
+        WorkoutPlanActionSetResult::Stored sets;
+    };
+
+    /// Fills the pages once `reading` holds what was read.
+    Task InitData(std::shared_ptr<std::optional<TrainingRecords>> reading);
     void loadPictures();
 
     // TrainingRecords.cpp
 
+    /// Looks through the file, mends it where it must, and reads the sets, which may be years of them.
+    static TrainingRecords readTrainingRecords();
+    /// Fills every list of the records from the file, the sets from what was read already.
+    void loadTrainingRecords(WorkoutPlanActionSetResult::Stored sets);
+    void showWhetherTrainingRecordsAreRead(bool areRead);
     /// Tells the user what was found when the records were opened, if anything is amiss, and then offers to resume an
     /// interrupted workout.
-    void tellOfTrainingRecords(const TrainingDatabase::Opening& opening);
-    void openTrainingRecordsAgain();
+    void tellOfTrainingRecords(const TrainingDatabase::Inspection& inspection);
+    /// Reads them on another thread and loads them once read. `tellWhenUnreadable` asks again when they still cannot
+    /// be.
+    void readTrainingRecordsAgain(bool tellWhenUnreadable);
+    Task readTrainingRecordsWhenTheyCanBe();
+    /// Tells of the files other than the records that were found damaged and set aside, when the dialog is free.
+    void tellOfDamagedFiles();
+
+    bool m_haveTriedRecords = false;
+    bool m_recordsAreUnreadable = false;
+    bool m_isReadingRecords = false;
+    bool m_isRetryingRecords = false;
 
     std::array<ProgramCard*, 3> myProgramObjs() const { return {MyProgram1, MyProgram2, MyProgram3}; }
 };

@@ -63,7 +63,9 @@ void MainPanel::OnCreateRoutineButtonClick()
 {
     logInfo("OnCreateRoutineButtonClick.....");
     App::LogEvent("点击 创建我的计划");
-    if (std::ssize(WorkoutRoutineModel::workoutRoutineModels) < kMostUserRoutines)
+    if (trainingRecordsAreUnreadable())
+        App::buttonmanager->showSaveFailedToast();
+    else if (std::ssize(WorkoutRoutineModel::workoutRoutineModels) < kMostUserRoutines)
         App::showViewFromRight(App::createWorkoutRoutineView, 0, kSlideSeconds, true);
     else
         App::buttonmanager->showToast(localized("最多创建3个训练计划！", "You can only create up to 3 programs!"));

@@ -2,8 +2,10 @@
 
 #include "app/GameObjectManager.h"
 #include "app/dialogs/ModalWindows.h"
+#include "history/RoutineHistoryDetailDataView.h"
 #include "platform/Language.h"
 #include "platform/loop/BackgroundWork.h"
+#include "platform/storage/DamagedFile.h"
 #include "training/player/WorkoutPlansView.h"
 #include "training/records/WorkoutRoutineModel.h"
 #include "training/records/WorkoutRoutineResult.h"
@@ -14,11 +16,17 @@ namespace zelmora {
 
 namespace {
 
-using Outcome = TrainingDatabase::Opening::Outcome;
+using Outcome = TrainingDatabase::Inspection::Outcome;
+
+/// Often enough that the pages fill soon after the other program lets go, and seldom enough to cost nothing.
+constexpr double kSecondsBetweenTries = 3;
 
 void offerToResume()
 {
-    App::gameObjectManager->workoutPlansView->LoadRoutineStatusData();
+    WorkoutPlansView& player = *App::gameObjectManager->workoutPlansView;
+    // Records read while a workout runs: its own saved state is not one to offer.
+    if (!player.workout())
+        player.LoadRoutineStatusData();
 }
 
 void offerToResumeWithoutTheRoutines()
@@ -26,17 +34,86 @@ void offerToResumeWithoutTheRoutines()
     App::gameObjectManager->workoutPlansView->LoadRoutineStatusData(false);
 }
 
+/// Why the records cannot be read, in a sentence that ends with what the user can do about it.
+QString whyUnreadable(const TrainingDatabase::Inspection& inspection)
+{
+    if (inspection.isDamaged) {
+        switch (inspection.outcome) {
+        case Outcome::DiskFull:
+            return localized("训练记录已损坏，而磁盘已满，暂时无法新建一份记录。记录没有被移动或改动。"
+                             "请清理出一些空间后点按“重试”。",
+                             "Your training records are damaged, and the disk is too full to begin new ones. Nothing "
+                             "has been moved or changed. Free some space, then tap Try Again.");
+        case Outcome::ReadOnlyFolder:
+            return localized("训练记录已损坏，而其所在的文件夹无法写入，暂时无法新建一份记录。记录没有被移动或改动。",
+                             "Your training records are damaged, and their folder cannot be written to, so new ones "
+                             "cannot be begun. Nothing has been moved or changed.");
+        default:
+            return localized("训练记录已损坏，暂时无法新建一份记录。记录没有被移动或改动。",
+                             "Your training records are damaged, and new ones cannot be begun now. Nothing has been "
+                             "moved or changed.");
+        }
+    }
+    switch (inspection.outcome) {
+    case Outcome::Locked:
+        return localized("训练记录正被另一个程序占用，暂时无法读取，记录本身没有任何改动。请关闭该程序后点按“重试”。",
+                         "Your training records are in use by another program and cannot be read now. Nothing in "
+                         "them has changed. Close that program, then tap Try Again.");
+    case Outcome::DiskFull:
+        return localized("磁盘已满，训练记录暂时无法读取，记录本身没有任何改动。请清理出一些空间后点按“重试”。",
+                         "The disk is full, so your training records cannot be read now. Nothing in them has "
+                         "changed. Free some space, then tap Try Again.");
+    case Outcome::ReadOnlyFolder:
+        return localized("训练记录所在的文件夹无法写入，暂时无法读取记录，记录本身没有任何改动。",
+                         "The folder of your training records cannot be written to, so they cannot be read now. "
+                         "Nothing in them has changed.");
+    case Outcome::NotAFolder:
+        return localized("训练记录的存放位置不是一个文件夹，暂时无法读取记录，记录本身没有任何改动。",
+                         "The place of your training records is not a folder, so they cannot be read now. Nothing in "
+                         "them has changed.");
+    default:
+        return localized("训练记录暂时无法读取，记录本身没有任何改动。",
+                         "Your training records cannot be read now. Nothing in them has changed.");
+    }
+}
+
 } // namespace
 
-void MainPanel::tellOfTrainingRecords(const TrainingDatabase::Opening& opening)
+MainPanel::TrainingRecords MainPanel::readTrainingRecords()
 {
-    switch (opening.outcome) {
+    TrainingRecords records{.inspection = TrainingDatabase::inspectAndMend()};
+    if (records.inspection.isReadable())
+        records.sets = WorkoutPlanActionSetResult::readStored();
+    return records;
+}
+
+void MainPanel::loadTrainingRecords(WorkoutPlanActionSetResult::Stored sets)
+{
+    WorkoutRoutineModel::LoadHomeDataFromLocalDB();
+    LoadMyProgramDataAndView();
+    WorkoutRoutineResult::LoadWorkoutRoutineResults();
+    WorkoutPlanActionSetResult::adopt(std::move(sets));
+}
+
+void MainPanel::showWhetherTrainingRecordsAreRead(bool areRead)
+{
+    m_haveTriedRecords = true;
+    m_recordsAreUnreadable = !areRead;
+    UpdateUILanguage();
+    LoadMyProgramDataAndView();
+    App::gameObjectManager->routineHistoryDetailDataView->RetrieveDataAndUpdate(
+        WorkoutRoutineResult::workoutRoutineResults);
+}
+
+void MainPanel::tellOfTrainingRecords(const TrainingDatabase::Inspection& inspection)
+{
+    switch (inspection.outcome) {
     case Outcome::Whole:
         offerToResume();
         return;
     case Outcome::Renewed: {
         // Told once: the next start finds the new file whole.
-        const QString copy = QFileInfo(opening.damagedCopy).fileName();
+        const QString copy = QFileInfo(inspection.damagedCopy).fileName();
         // The name on a line of its own, where it is not broken.
         confirm({.content = localized("训练记录已损坏，无法读取，已为您新建一份空白记录。\n原有记录保留在数据文件夹中，"
                                       "文件名为\n“%1”。",
@@ -47,35 +124,67 @@ void MainPanel::tellOfTrainingRecords(const TrainingDatabase::Opening& opening)
                  .onOk = offerToResume});
         return;
     }
-    case Outcome::Locked:
-    case Outcome::Unreadable:
+    default:
         // A workout of the user's own routines can be resumed only once the routines have been read.
-        confirm({.content = opening.outcome == Outcome::Locked
-                                ? localized("训练记录正被另一个程序占用，暂时无法读取，记录本身没有任何改动。"
-                                            "请关闭该程序后点按“重试”。",
-                                            "Your training records are in use by another program and cannot be read "
-                                            "now. Nothing in them has changed. Close that program, then tap Try Again.")
-                                : localized("训练记录暂时无法读取，记录本身没有任何改动。",
-                                            "Your training records cannot be read now. Nothing in them has changed."),
+        confirm({.content = whyUnreadable(inspection),
                  .ok = localized("重试", "Try Again"),
                  .cancel = localized("稍后", "Later"),
-                 .onOk = [this] { openTrainingRecordsAgain(); },
-                 .onCancel = offerToResumeWithoutTheRoutines});
+                 .onOk = [this] { readTrainingRecordsAgain(true); },
+                 .onCancel =
+                     [this] {
+                         offerToResumeWithoutTheRoutines();
+                         if (!std::exchange(m_isRetryingRecords, true))
+                             startTask(readTrainingRecordsWhenTheyCanBe());
+                     }});
         return;
     }
 }
 
-void MainPanel::openTrainingRecordsAgain()
+void MainPanel::readTrainingRecordsAgain(bool tellWhenUnreadable)
 {
-    inBackground(&TrainingDatabase::open, [this](const TrainingDatabase::Opening& opening) {
-        if (opening.isReadable()) {
-            WorkoutRoutineModel::LoadHomeDataFromLocalDB();
-            LoadMyProgramDataAndView();
-            WorkoutRoutineResult::LoadWorkoutRoutineResults();
-            WorkoutPlanActionSetResult::LoadDataFromLocalDB();
-        }
-        tellOfTrainingRecords(opening);
+    if (std::exchange(m_isReadingRecords, true))
+        return;
+    inBackground(&MainPanel::readTrainingRecords, [this, tellWhenUnreadable](TrainingRecords records) {
+        m_isReadingRecords = false;
+        const bool areRead = records.inspection.isReadable();
+        if (areRead)
+            loadTrainingRecords(std::move(records.sets));
+        if (areRead || m_recordsAreUnreadable)
+            showWhetherTrainingRecordsAreRead(areRead);
+        if (areRead || tellWhenUnreadable)
+            tellOfTrainingRecords(records.inspection);
     });
+}
+
+Task MainPanel::readTrainingRecordsWhenTheyCanBe()
+{
+    // On the frame loop's clock, which stands still in the background.
+    while (m_recordsAreUnreadable) {
+        co_await Seconds{kSecondsBetweenTries};
+        readTrainingRecordsAgain(false);
+    }
+    m_isRetryingRecords = false;
+}
+
+void MainPanel::readUnreadableTrainingRecords()
+{
+    if (m_isRetryingRecords)
+        readTrainingRecordsAgain(false);
+}
+
+void MainPanel::tellOfDamagedFiles()
+{
+    // After the records are told, whose dialog would take the place of this one.
+    if (!m_haveTriedRecords || App::gameObjectManager->modalWindows->isAsking() || !hasDamagedCopiesToTell())
+        return;
+    QStringList copies;
+    for (const QString& copy : takeDamagedCopiesToTell())
+        copies += "“" + QFileInfo(copy).fileName() + "”";
+    confirm({.content = localized("部分已保存的数据已损坏，无法读取。\n原有数据保留在数据文件夹中，文件名为\n%1。",
+                                  "Some of your saved data was damaged and could not be read.\nIt is kept in the data "
+                                  "folder as\n%1.")
+                            .arg(copies.join("\n")),
+             .hasCancel = false});
 }
 
 } // namespace zelmora

@@ -1,15 +1,26 @@
 #include "platform/storage/DamagedFile.h"
 
 #include <QFile>
+#include <QMutex>
 
 #include <algorithm>
+#include <utility>
 
 namespace zelmora {
+
+namespace {
+
+QString nameOfCopy(const QString& path, int copy)
+{
+    return path + ".damaged" + (copy == 1 ? QString() : "." + QString::number(copy));
+}
+
+} // namespace
 
 std::optional<QString> setAsideDamagedFile(const QString& path, const QStringList& sideSuffixes)
 {
     for (int copy = 1;; ++copy) {
-        const QString aside = path + ".damaged" + (copy == 1 ? QString() : "." + QString::number(copy));
+        const QString aside = nameOfCopy(path, copy);
         const auto isTaken = [&](const QString& suffix) { return QFile::exists(aside + suffix); };
         if (isTaken({}) || std::ranges::any_of(sideSuffixes, isTaken))
             continue;
@@ -31,6 +42,40 @@ std::optional<QString> setAsideDamagedFile(const QString& path, const QStringLis
         }
         return aside;
     }
+}
+
+namespace {
+
+/// Files are read on more than one thread.
+QMutex g_untoldLock;
+QStringList g_untold;
+
+} // namespace
+
+void tellOfDamagedCopy(const QString& copy)
+{
+    const QMutexLocker lock(&g_untoldLock);
+    g_untold += copy;
+}
+
+bool hasDamagedCopiesToTell()
+{
+    const QMutexLocker lock(&g_untoldLock);
+    return !g_untold.isEmpty();
+}
+
+QStringList takeDamagedCopiesToTell()
+{
+    const QMutexLocker lock(&g_untoldLock);
+    return std::exchange(g_untold, {});
+}
+
+std::optional<QString> lastDamagedCopy(const QString& path)
+{
+    std::optional<QString> last;
+    for (int copy = 1; QFile::exists(nameOfCopy(path, copy)); ++copy)
+        last = nameOfCopy(path, copy);
+    return last;
 }
 
 } // namespace zelmora

@@ -13,4 +13,13 @@ namespace zelmora {
 /// name, or nothing when the file could not be moved.
 std::optional<QString> setAsideDamagedFile(const QString& path, const QStringList& sideSuffixes = {});
 
+/// Keeps the name of a copy, set aside by a part of the app that cannot tell the user, until it is told.
+void tellOfDamagedCopy(const QString& copy);
+bool hasDamagedCopiesToTell();
+/// The copies not told yet, which are then taken to be told.
+QStringList takeDamagedCopiesToTell();
+
+/// The name under which the file was set aside last, if it ever was.
+std::optional<QString> lastDamagedCopy(const QString& path);
+
 } // namespace zelmora

@@ -60,6 +60,8 @@ void SaveFile::setAside(const QString& reason) const
     // A file damaged again keeps the copy of the earlier damage, in which the user's data may still be.
     const std::optional<QString> aside = setAsideDamagedFile(m_path);
     logWarning("Cannot read ", m_path, ": ", reason, aside ? ". It is kept as " + *aside : QString());
+    if (aside)
+        tellOfDamagedCopy(*aside);
 }
 
 } // namespace zelmora

@@ -2,9 +2,12 @@
 
 #include "platform/Failure.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QStorageInfo>
 #include <QUuid>
 
 namespace zelmora {
@@ -19,7 +22,11 @@ constexpr auto kLockWait = 200ms;
 constexpr int kBusy = 5;
 constexpr int kLocked = 6;
 constexpr int kCorrupt = 11;
+constexpr int kFull = 13;
 constexpr int kNotADatabase = 26;
+
+/// Less room than this on the disk is no room: a new file of the app's tables, with its journal, takes some 60 kB.
+constexpr qint64 kLeastRoom = 128 * 1024;
 
 /// SQLite would make the file with the process's default permissions, and give its side files the file's own.
 void makePrivateFile(const QString& path)
@@ -38,33 +45,59 @@ QSqlDatabase unopenedConnection(const QString& name, const QString& path, std::c
     return connection;
 }
 
-SqlDatabase::Check::Verdict verdictOf(const QSqlError& error)
+using Condition = SqlDatabase::Condition;
+
+Condition conditionOf(const QSqlError& error, const QString& path);
+
+} // namespace
+
+Condition SqlDatabase::conditionOfFolder(const QString& path)
 {
-    using Verdict = SqlDatabase::Check::Verdict;
+    QFileInfo folder(QFileInfo(path).absolutePath());
+    // The nearest part of the path that exists, which must be a folder for the rest of it to be made.
+    while (!folder.exists() && !folder.isRoot())
+        folder.setFile(folder.absolutePath());
+    if (!folder.isDir())
+        return Condition::NotAFolder;
+    if (folder.absoluteFilePath() != QFileInfo(path).absolutePath())
+        return Condition::Unreadable;
+    if (!folder.isWritable())
+        return Condition::ReadOnlyFolder;
+    const QStorageInfo disk(folder.absoluteFilePath());
+    if (disk.isValid() && disk.bytesAvailable() < kLeastRoom)
+        return Condition::DiskFull;
+    return Condition::Unreadable;
+}
+
+namespace {
+
+/// For an operation that the engine refused for a reason of its own, such as that it cannot open the file, the folder
+/// may tell more.
+Condition conditionOf(const QSqlError& error, const QString& path)
+{
     constexpr int kPrimaryCodeBits = 0xff;
     switch (error.nativeErrorCode().toInt() & kPrimaryCodeBits) {
     case kBusy:
     case kLocked:
-        return Verdict::Locked;
+        return Condition::Locked;
     case kCorrupt:
     case kNotADatabase:
-        return Verdict::Damaged;
+        return Condition::Damaged;
+    case kFull:
+        return Condition::DiskFull;
     default:
-        return Verdict::Unreadable;
+        return SqlDatabase::conditionOfFolder(path);
     }
-}
-
-void throwOnError(const QSqlQuery& query, const QString& statement)
-{
-    if (query.lastError().isValid())
-        throw Failure(query.lastError().text() + ", Sql: " + statement);
 }
 
 } // namespace
 
 SqlDatabase::Check SqlDatabase::check(const QString& path, std::chrono::milliseconds lockWait)
 {
-    using Verdict = Check::Verdict;
+    // Opening a file makes it when there is none.
+    if (QFileInfo(path).size() == 0)
+        return {.condition =
+                    QFileInfo(path).isFile() || !QFileInfo::exists(path) ? Condition::Absent : conditionOfFolder(path)};
     const QString name = QUuid::createUuid().toString();
     Check check;
     {
@@ -72,27 +105,30 @@ SqlDatabase::Check SqlDatabase::check(const QString& path, std::chrono::millisec
         // The quick check walks every page of every table and index. It leaves out only the comparison of each index
         // with its table, which costs as much again and finds nothing that a torn or overwritten page would not show.
         if (!connection.open()) {
-            check = {.verdict = verdictOf(connection.lastError()), .reason = connection.lastError().text()};
+            check = {.condition = conditionOf(connection.lastError(), path), .reason = connection.lastError().text()};
         } else if (QSqlQuery query(connection); !query.exec("PRAGMA quick_check(1)") || !query.next()) {
-            check = {.verdict = verdictOf(query.lastError()), .reason = query.lastError().text()};
+            check = {.condition = conditionOf(query.lastError(), path), .reason = query.lastError().text()};
         } else if (const QString finding = query.value(0).toString(); finding != "ok") {
-            check = {.verdict = Verdict::Damaged, .reason = finding.simplified()};
+            check = {.condition = Condition::Damaged, .reason = finding.simplified()};
         }
     }
     QSqlDatabase::removeDatabase(name);
     return check;
 }
 
-SqlDatabase::SqlDatabase(const QString& path) : m_connectionName(QUuid::createUuid().toString())
+SqlDatabase::SqlDatabase(const QString& path, IfAbsent ifAbsent)
+    : m_path(path), m_connectionName(QUuid::createUuid().toString())
 {
+    if (ifAbsent == IfAbsent::Fail && !QFileInfo(path).isFile())
+        throw Error("Open database failed, there is no file " + path, Condition::Absent);
     QSqlDatabase connection = unopenedConnection(m_connectionName, path, kLockWait);
     if (connection.open())
         return;
 
-    const QString reason = connection.lastError().text();
+    const QSqlError error = connection.lastError();
     connection = {};
     QSqlDatabase::removeDatabase(m_connectionName);
-    throw Failure("Open database failed, " + reason);
+    throw Error("Open database failed, " + error.text(), conditionOf(error, path));
 }
 
 SqlDatabase::~SqlDatabase()
@@ -136,6 +172,12 @@ void SqlDatabase::transaction(const std::function<void()>& work)
         QSqlDatabase::database(m_connectionName).rollback();
         throw;
     }
+}
+
+void SqlDatabase::throwOnError(const QSqlQuery& query, const QString& statement) const
+{
+    if (query.lastError().isValid())
+        throw Error(query.lastError().text() + ", Sql: " + statement, conditionOf(query.lastError(), m_path));
 }
 
 QSqlQuery SqlDatabase::execute(const QString& statement, const QVariantList& values)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Failure.h"
+
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
@@ -16,20 +18,55 @@ class SqlDatabase {
 public:
     using RowReader = std::function<void(const QSqlQuery& row)>;
 
+    /// What a file was found to be, or what kept an operation from it, as far as the engine and the folder tell.
+    enum class Condition {
+        Whole,
+        /// There is no file, or an empty one, which the engine would take for a new database.
+        Absent,
+        Damaged,
+        /// Another process holds it.
+        Locked,
+        DiskFull,
+        ReadOnlyFolder,
+        /// The file's folder is a file, or lies under one.
+        NotAFolder,
+        /// For any other reason.
+        Unreadable,
+    };
+
+    /// What every operation throws.
+    class Error : public Failure {
+    public:
+        Error(const QString& message, Condition condition) : Failure(message), m_condition(condition) {}
+
+        Condition condition() const { return m_condition; }
+
+    private:
+        Condition m_condition;
+    };
+
     /// What a look through a whole file finds.
     struct Check {
-        enum class Verdict { Whole, Damaged, Locked, Unreadable };
-
-        Verdict verdict = Verdict::Whole;
-        /// The engine's words, unless the file is whole.
+        Condition condition = Condition::Whole;
+        /// The engine's words, unless the file is whole or absent.
         QString reason;
     };
 
-    /// Reads every page of the file once, waiting as long as `lockWait` for another process's lock. It makes the file
-    /// when there is none, and changes nothing else.
+    /// Reads every page of the file once, waiting as long as `lockWait` for another process's lock. It changes nothing,
+    /// and makes no file when there is none.
     static Check check(const QString& path, std::chrono::milliseconds lockWait);
+    /// Why the folder of `path` keeps a file from being made there: Unreadable when it does not seem to.
+    static Condition conditionOfFolder(const QString& path);
 
-    explicit SqlDatabase(const QString& path);
+    /// What opening a path where there is no file does.
+    enum class IfAbsent {
+        /// Makes the file, kept to the user.
+        Make,
+        /// Throws, as Absent.
+        Fail,
+    };
+
+    explicit SqlDatabase(const QString& path, IfAbsent ifAbsent = IfAbsent::Make);
     ~SqlDatabase();
     Q_DISABLE_COPY_MOVE(SqlDatabase)
 
@@ -46,7 +83,9 @@ public:
 
 private:
     QSqlQuery execute(const QString& statement, const QVariantList& values);
+    void throwOnError(const QSqlQuery& query, const QString& statement) const;
 
+    QString m_path;
     QString m_connectionName;
 };
 

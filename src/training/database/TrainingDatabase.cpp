@@ -12,7 +12,9 @@
 #include <QSet>
 
 #include <array>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 namespace zelmora {
 namespace {
@@ -83,8 +85,8 @@ try {
             QString("CREATE UNIQUE INDEX IF NOT EXISTS %1 ON WorkoutRoutineResult (identity)").arg(kIdentityIndex));
     }
     database.run("COMMIT");
-} catch (const Failure& failure) {
-    throw Failure("Open database failed, " + failure.message());
+} catch (const SqlDatabase::Error& error) {
+    throw SqlDatabase::Error("Open database failed, " + error.message(), error.condition());
 }
 
 using namespace std::chrono_literals;
@@ -94,6 +96,78 @@ constexpr auto kLockWaitAtStart = 1500ms;
 
 /// The journal of the rollback mode, and the two files of the write-ahead mode, should the file ever be put in it.
 const QStringList kSideFiles = {"-journal", "-wal", "-shm"};
+
+/// Gives a new file its tables, and a file made by an earlier version or by hand what it lacks.
+void mendTables(const QString& path)
+{
+    SqlDatabase database(path);
+    createMissingTables(database);
+    addMissingColumns(database);
+}
+
+TrainingDatabase::Inspection::Outcome outcomeOf(SqlDatabase::Condition condition)
+{
+    using Condition = SqlDatabase::Condition;
+    using Outcome = TrainingDatabase::Inspection::Outcome;
+    switch (condition) {
+    case Condition::Locked:
+        return Outcome::Locked;
+    case Condition::DiskFull:
+        return Outcome::DiskFull;
+    case Condition::ReadOnlyFolder:
+        return Outcome::ReadOnlyFolder;
+    case Condition::NotAFolder:
+        return Outcome::NotAFolder;
+    default:
+        return Outcome::Unreadable;
+    }
+}
+
+void removeWithSideFiles(const QString& path)
+{
+    for (const QString& suffix : QStringList{""} + kSideFiles)
+        QFile::remove(path + suffix);
+}
+
+/// Makes a new file with every table under a name of its own and, once it is whole, puts it in the place of `path`:
+/// of the damaged file, which is set aside first, when `damage` is given, or else of an empty one or none. Where it
+/// cannot, it changes nothing and answers why.
+TrainingDatabase::Inspection putNewFileInPlace(const QString& path, const std::optional<QString>& damage = {})
+{
+    using Outcome = TrainingDatabase::Inspection::Outcome;
+    // Left behind only when the app was ended while it made one.
+    const QString made = path + ".new";
+    removeWithSideFiles(made);
+    try {
+        mendTables(made);
+    } catch (const SqlDatabase::Error& error) {
+        removeWithSideFiles(made);
+        logError(damage ? "The training records are damaged (" + *damage + "), and new ones cannot be made: "
+                        : QString("New training records cannot be made: "),
+                 error.message());
+        return {.outcome = outcomeOf(error.condition())};
+    }
+
+    TrainingDatabase::Inspection renewal;
+    if (damage) {
+        const std::optional<QString> aside = setAsideDamagedFile(path, kSideFiles);
+        if (!aside) {
+            removeWithSideFiles(made);
+            logError("The training records are damaged (", *damage, ") and cannot be set aside");
+            return {.outcome = outcomeOf(SqlDatabase::conditionOfFolder(path))};
+        }
+        logWarning("The training records are damaged (", *damage, "). They are kept as ", *aside,
+                   ", and new ones are begun");
+        renewal = {.outcome = Outcome::Renewed, .damagedCopy = *aside};
+    }
+    // Renaming over an empty file replaces it in one step.
+    if (std::rename(QFile::encodeName(made).constData(), QFile::encodeName(path).constData()) != 0) {
+        logError("New training records cannot be put in place: ", std::strerror(errno));
+        removeWithSideFiles(made);
+        return {.outcome = Outcome::Unreadable};
+    }
+    return renewal;
+}
 
 /// Files made before the database was kept private were readable by everyone.
 void keepToTheUser(const QString& path)
@@ -111,11 +185,12 @@ QString TrainingDatabase::path()
     return Settings::current().dataFile(concatenated(FitnessApplication::DBName, ".db"));
 }
 
-bool TrainingDatabase::read(const Work& work)
+namespace {
+
+bool use(SqlDatabase::IfAbsent ifAbsent, const TrainingDatabase::Work& work)
 {
     try {
-        SqlDatabase database(path());
-        createMissingTables(database);
+        SqlDatabase database(TrainingDatabase::path(), ifAbsent);
         work(database);
         return true;
     } catch (const Failure& failure) {
@@ -124,49 +199,72 @@ bool TrainingDatabase::read(const Work& work)
     }
 }
 
-TrainingDatabase::Opening TrainingDatabase::open()
+} // namespace
+
+bool TrainingDatabase::read(const Work& work)
 {
-    using Verdict = SqlDatabase::Check::Verdict;
-    using Outcome = Opening::Outcome;
+    // A read makes no file, where only the inspection may.
+    return use(SqlDatabase::IfAbsent::Fail, work);
+}
+
+TrainingDatabase::Inspection TrainingDatabase::inspectAndMend()
+{
+    using Condition = SqlDatabase::Condition;
+    using Outcome = Inspection::Outcome;
     const QString file = path();
     QElapsedTimer watch;
     watch.start();
     const SqlDatabase::Check check = SqlDatabase::check(file, kLockWaitAtStart);
 
-    Opening opening;
-    switch (check.verdict) {
-    case Verdict::Whole:
+    Inspection inspection;
+    switch (check.condition) {
+    case Condition::Whole:
         logInfo("The training records were looked through in ", watch.elapsed(), " ms");
+        try {
+            mendTables(file);
+        } catch (const SqlDatabase::Error& error) {
+            logError("The training records cannot be mended: ", error.message());
+            return {.outcome = outcomeOf(error.condition())};
+        }
         break;
-    case Verdict::Locked:
+    case Condition::Absent: {
+        // An earlier version set a damaged file aside even on a full disk and left an empty one in its place, telling
+        // nothing: that copy is told now.
+        const std::optional<QString> untold = QFile::exists(file) ? lastDamagedCopy(file) : std::nullopt;
+        inspection = putNewFileInPlace(file);
+        if (!inspection.isReadable())
+            return inspection;
+        logInfo("New training records are begun");
+        if (untold) {
+            logWarning("The training records had been set aside as ", *untold, " without a word, which is said now");
+            inspection = {.outcome = Outcome::Renewed, .damagedCopy = *untold};
+        }
+        break;
+    }
+    case Condition::Damaged:
+        inspection = putNewFileInPlace(file, check.reason);
+        if (!inspection.isReadable())
+            return {.outcome = inspection.outcome, .isDamaged = true};
+        keepToTheUser(inspection.damagedCopy);
+        break;
+    case Condition::Locked:
         logError("Another program holds the training records locked, so they are not read: ", check.reason);
         return {.outcome = Outcome::Locked};
-    case Verdict::Unreadable:
+    default:
         logError("The training records cannot be read: ", check.reason);
-        return {.outcome = Outcome::Unreadable};
-    case Verdict::Damaged: {
-        const std::optional<QString> aside = setAsideDamagedFile(file, kSideFiles);
-        if (!aside) {
-            logError("The training records are damaged (", check.reason, ") and cannot be set aside");
-            return {.outcome = Outcome::Unreadable};
-        }
-        logWarning("The training records are damaged (", check.reason, "). They are kept as ", *aside,
-                   ", and new ones are begun");
-        keepToTheUser(*aside);
-        opening = {.outcome = Outcome::Renewed, .damagedCopy = *aside};
-        break;
+        return {.outcome = outcomeOf(check.condition)};
     }
-    }
-
-    if (!read(addMissingColumns))
-        return {.outcome = Outcome::Unreadable};
     keepToTheUser(file);
-    return opening;
+    return inspection;
 }
 
 bool TrainingDatabase::write(const Work& work)
 {
-    return read([&](SqlDatabase& database) { database.transaction([&] { work(database); }); });
+    // The tables are made again should the file have been removed since the start.
+    return use(SqlDatabase::IfAbsent::Make, [&](SqlDatabase& database) {
+        createMissingTables(database);
+        database.transaction([&] { work(database); });
+    });
 }
 
 double TrainingDatabase::timestamp()

@@ -4,20 +4,32 @@
 
 namespace zelmora {
 
-/// The file of routines and finished workouts. Each operation opens it, makes the tables that are missing, and closes
-/// it again. A file that is locked, read-only or damaged is left as it is: the operation logs why and answers false.
-/// Only the look at the start sets a damaged file aside.
+/// The file of routines and finished workouts. Each operation opens it and closes it again: a read changes nothing,
+/// and a write makes the tables that are missing. A file that is locked, read-only or damaged is left as it is: the
+/// operation logs why and answers false. Only inspectAndMend() sets a damaged file aside or adds what a table lacks.
 class TrainingDatabase {
 public:
     using Work = std::function<void(SqlDatabase&)>;
 
-    /// What the start found the file to be.
-    struct Opening {
-        enum class Outcome { Whole, Renewed, Locked, Unreadable };
+    /// What the inspection found the file to be, and what it did.
+    struct Inspection {
+        enum class Outcome {
+            Whole,
+            /// The damaged file was set aside and a new one put in its place.
+            Renewed,
+            // The file is left as it is, and nothing is made beside it, for one of these reasons.
+            Locked,
+            DiskFull,
+            ReadOnlyFolder,
+            NotAFolder,
+            Unreadable,
+        };
 
         Outcome outcome = Outcome::Whole;
         /// The name of the damaged file that was set aside, when it was Renewed.
         QString damagedCopy;
+        /// The file was found damaged, and left as it is for the reason of the outcome.
+        bool isDamaged = false;
 
         bool isReadable() const { return outcome == Outcome::Whole || outcome == Outcome::Renewed; }
     };
@@ -26,11 +38,12 @@ public:
 
     static QString path();
 
-    /// Runs before anything reads the file at a start, on any thread. It reads the whole file once, sets it aside and
-    /// makes a new one when it is damaged, adds the columns a table lacks, and keeps the file to the user alone. A file
-    /// that another process holds locked is waited for a moment and then left as it is, as is one that cannot be read
-    /// for any other reason.
-    static Opening open();
+    /// Runs before anything reads the file, at a start and whenever the records are to be read again, on any thread.
+    /// It reads the whole file once; makes a file, whole, when there is none; sets a damaged one aside for a new one;
+    /// adds the tables and columns that are missing; and keeps the file to the user alone. A file that another process
+    /// holds locked is waited for a moment. A new file is made whole under another name before it takes the place of
+    /// the old, so that where there is no room, or the folder cannot be written, everything is left as it was.
+    static Inspection inspectAndMend();
 
     static bool read(const Work& work);
     /// One transaction.

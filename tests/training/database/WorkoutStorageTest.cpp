@@ -133,7 +133,7 @@ TEST_F(WorkoutStorage, TheFileAndItsJournalAreTheUsersAloneAndAnOlderFileIsMadeS
     }
 
     ASSERT_TRUE(QFile::setPermissions(path, QFile::permissions(path) | QFile::ReadGroup | QFile::ReadOther));
-    EXPECT_EQ(TrainingDatabase::open().outcome, TrainingDatabase::Opening::Outcome::Whole);
+    EXPECT_EQ(TrainingDatabase::inspectAndMend().outcome, TrainingDatabase::Inspection::Outcome::Whole);
     EXPECT_FALSE(QFile::permissions(path) & kOthers);
 }
 
@@ -169,7 +169,7 @@ TEST_F(WorkoutStorage, AFileThatIsNoDatabaseLoadsAsEmptyAndIsLeftAsItIs)
     const QByteArray contents = fileContents();
     loadLists();
     EXPECT_THAT(takeErrors(),
-                testing::AllOf(testing::SizeIs(3), testing::Each(testing::StartsWith("Open database failed, "))));
+                testing::AllOf(testing::SizeIs(3), testing::Each(testing::HasSubstr("file is not a database"))));
     EXPECT_EQ(lists(), decltype(lists())());
     expectWritesToFail(contents, "not a database");
 }
