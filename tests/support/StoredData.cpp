@@ -5,6 +5,7 @@
 #include "training/database/TrainingDatabase.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace zelmora {
 
@@ -46,7 +47,7 @@ QStringList damageInStoredData()
                 damage.append(what);
         }
     });
-    if (!isReadable)
+    if (!isReadable && QFile::exists(TrainingDatabase::path()))
         damage.append("the database cannot be read");
 
     // Reading a damaged file sets it aside.

@@ -79,6 +79,9 @@ protected:
     static Rows storedRows()
     {
         const auto count = [](const QStringList& tables) {
+            // A start ended before it made the file leaves none, and the next makes it empty.
+            if (!QFile::exists(TrainingDatabase::path()))
+                return QStringList(tables.size(), "0").join(' ');
             QStringList counts;
             TrainingDatabase::read([&](SqlDatabase& database) {
                 for (const QString& table : tables)
