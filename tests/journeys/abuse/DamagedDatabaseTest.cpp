@@ -152,26 +152,37 @@ TEST_P(DamagedDatabase, AfterLaterThePagesSayTheRecordsCannotBeReadAndFillBySoon
     storeHistory();
     start();
     storeRoutine({{kBenchPress, 3}});
-    {
-        SqlDatabase otherProgram(TrainingDatabase::path());
-        otherProgram.run("BEGIN EXCLUSIVE");
-        start();
-        app().tap("cancelButton");
-        EXPECT_EQ(textOf("noProgramText"), localized("训练记录暂时无法读取", "Records Cannot Be Read Now."));
-        app().tap("createProgramButton");
-        EXPECT_EQ(textOf("toastText"),
-                  localized("训练记录暂时无法读取，请稍后再试", "Your records cannot be read now. Try again soon."));
-        app().tap("accountButton");
-        app().tap("routineHistoryButton");
-        EXPECT_EQ(textOf("noHistoryText"), localized("训练记录暂时无法读取", "Records cannot be read now"));
-        app().wait(10);
-        EXPECT_TRUE(sees("noHistoryText")) << "still held";
-        EXPECT_FALSE(sees("contentText")) << "a try by itself asks nothing";
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"a few seconds later", [&] { app().wait(3); }},
+        {"on a return to the foreground",
+         [&] {
+             app().setFocus(false);
+             app().setFocus(true);
+         }},
+    };
+    for (const auto& [way, notice] : ways) {
+        SCOPED_TRACE(way);
+        {
+            SqlDatabase otherProgram(TrainingDatabase::path());
+            otherProgram.run("BEGIN EXCLUSIVE");
+            start();
+            app().tap("cancelButton");
+            EXPECT_EQ(textOf("noProgramText"), localized("训练记录暂时无法读取", "Records Cannot Be Read Now."));
+            app().tap("createProgramButton");
+            EXPECT_EQ(textOf("toastText"), localized("训练记录暂时无法读取，请稍后再试",
+                                                     "Your records cannot be read now. Try again soon."));
+            app().tap("accountButton");
+            app().tap("routineHistoryButton");
+            EXPECT_EQ(textOf("noHistoryText"), localized("训练记录暂时无法读取", "Records cannot be read now"));
+            app().wait(10);
+            EXPECT_TRUE(sees("noHistoryText")) << "still held";
+            EXPECT_FALSE(sees("contentText")) << "a try by itself asks nothing";
+        }
+        notice();
+        EXPECT_FALSE(sees("noHistoryText"));
+        EXPECT_EQ(WorkoutRoutineResult::workoutRoutineResults.size(), 40);
+        EXPECT_EQ(WorkoutRoutineModel::workoutRoutineModels.size(), 1);
     }
-    app().wait(3);
-    EXPECT_FALSE(sees("noHistoryText"));
-    EXPECT_EQ(WorkoutRoutineResult::workoutRoutineResults.size(), 40);
-    EXPECT_EQ(WorkoutRoutineModel::workoutRoutineModels.size(), 1);
 }
 
 } // namespace

@@ -161,6 +161,34 @@ TEST_F(FullDisk, TheFirstSetThatCannotBeKeptSaysSoOnceInEachLanguage)
     }
 }
 
+TEST_F(FullDisk, LeavesADamagedDatabaseAsItIsAndSetsItAsideAndTellsOnceThereIsRoom)
+{
+    useCopyOfRoutineFolder();
+    const QString database = Settings::current().dataFile("Quarbit.db");
+    {
+        QFile file(database);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.write(QByteArray(file.size(), 'x'));
+    }
+    const Files before = files();
+    const auto says = [&](const QString& english, const QString& chinese) {
+        const QString answers = m_drive.answers().join('\n');
+        return answers.contains(english) || answers.contains(chinese);
+    };
+
+    run("screen\nquit\n", 1);
+    EXPECT_FALSE(m_drive.crashed());
+    EXPECT_EQ(files(), before);
+    EXPECT_TRUE(says("Your training records are damaged", "训练记录已损坏，而"));
+    EXPECT_TRUE(says("Nothing has been moved or changed", "记录没有被移动或改动"));
+
+    run("screen\nquit\n");
+    EXPECT_TRUE(says("kept in the data folder as\\n“Quarbit.db.damaged”", "文件名为\\n“Quarbit.db.damaged”"));
+    EXPECT_EQ(files().at("Quarbit.db.damaged"), before.at("Quarbit.db"));
+    run("screen\nquit\n");
+    EXPECT_FALSE(says("Quarbit.db.damaged", "Quarbit.db.damaged")) << "told once";
+}
+
 TEST_P(FullDiskAtEveryWrite, ReplacesNoFileWithLessAndStoresTheWorkoutOnceThereIsRoom)
 {
     useCopyOfRoutineFolder();
