@@ -5,6 +5,7 @@
 #include "history/RoutineHistoryDetailDataView.h"
 #include "platform/Language.h"
 #include "platform/loop/BackgroundWork.h"
+#include "platform/process/Services.h"
 #include "platform/storage/DamagedFile.h"
 #include "training/player/WorkoutPlansView.h"
 #include "training/records/WorkoutRoutineModel.h"
@@ -32,6 +33,21 @@ void offerToResume()
 void offerToResumeWithoutTheRoutines()
 {
     App::gameObjectManager->workoutPlansView->LoadRoutineStatusData(false);
+}
+
+/// The name of the copy of damaged records that the user was last told of.
+constexpr auto kToldDamagedCopy = "toldDamagedRecords";
+
+/// The copy of damaged records, set aside now or at an earlier start, that the user has not seen yet: until they
+/// have, each start tells of it, so that an app ended before it was told still tells.
+std::optional<QString> untoldDamagedCopy(const TrainingDatabase::Inspection& inspection)
+{
+    const std::optional<QString> copy = inspection.outcome == Outcome::Renewed
+                                            ? std::optional(inspection.damagedCopy)
+                                            : lastDamagedCopy(TrainingDatabase::path());
+    if (!copy || QFileInfo(*copy).fileName() == services().preferences.getString(kToldDamagedCopy))
+        return std::nullopt;
+    return QFileInfo(*copy).fileName();
 }
 
 /// Why the records cannot be read, in a sentence that ends with what the user can do about it.
@@ -109,19 +125,23 @@ void MainPanel::tellOfTrainingRecords(const TrainingDatabase::Inspection& inspec
 {
     switch (inspection.outcome) {
     case Outcome::Whole:
-        offerToResume();
-        return;
     case Outcome::Renewed: {
-        // Told once: the next start finds the new file whole.
-        const QString copy = QFileInfo(inspection.damagedCopy).fileName();
+        const std::optional<QString> copy = untoldDamagedCopy(inspection);
+        if (!copy) {
+            offerToResume();
+            return;
+        }
         // The name on a line of its own, where it is not broken.
         confirm({.content = localized("训练记录已损坏，无法读取，已为您新建一份空白记录。\n原有记录保留在数据文件夹中，"
                                       "文件名为\n“%1”。",
                                       "Your training records were damaged and could not be read, so new, empty ones "
                                       "were begun.\nThe old records are kept in the data folder as\n“%1”.")
-                                .arg(copy),
+                                .arg(*copy),
                  .hasCancel = false,
-                 .onOk = offerToResume});
+                 .onOk = [copy] {
+                     services().preferences.setString(kToldDamagedCopy, *copy);
+                     offerToResume();
+                 }});
         return;
     }
     default:

@@ -227,20 +227,12 @@ TrainingDatabase::Inspection TrainingDatabase::inspectAndMend()
             return {.outcome = outcomeOf(error.condition())};
         }
         break;
-    case Condition::Absent: {
-        // An earlier version set a damaged file aside even on a full disk and left an empty one in its place, telling
-        // nothing: that copy is told now.
-        const std::optional<QString> untold = QFile::exists(file) ? lastDamagedCopy(file) : std::nullopt;
+    case Condition::Absent:
         inspection = putNewFileInPlace(file);
         if (!inspection.isReadable())
             return inspection;
         logInfo("New training records are begun");
-        if (untold) {
-            logWarning("The training records had been set aside as ", *untold, " without a word, which is said now");
-            inspection = {.outcome = Outcome::Renewed, .damagedCopy = *untold};
-        }
         break;
-    }
     case Condition::Damaged:
         inspection = putNewFileInPlace(file, check.reason);
         if (!inspection.isReadable())

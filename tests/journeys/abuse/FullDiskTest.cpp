@@ -182,11 +182,15 @@ TEST_F(FullDisk, LeavesADamagedDatabaseAsItIsAndSetsItAsideAndTellsOnceThereIsRo
     EXPECT_TRUE(says("Your training records are damaged", "训练记录已损坏，而"));
     EXPECT_TRUE(says("Nothing has been moved or changed", "记录没有被移动或改动"));
 
-    run("screen\nquit\n");
-    EXPECT_TRUE(says("kept in the data folder as\\n“Quarbit.db.damaged”", "文件名为\\n“Quarbit.db.damaged”"));
+    // Told until the user has seen it.
+    for (int start = 0; start < 2; ++start) {
+        run("screen\nquit\n");
+        EXPECT_TRUE(says("kept in the data folder as\\n“Quarbit.db.damaged”", "文件名为\\n“Quarbit.db.damaged”"));
+    }
     EXPECT_EQ(files().at("Quarbit.db.damaged"), before.at("Quarbit.db"));
+    run("tap okButton\nquit\n");
     run("screen\nquit\n");
-    EXPECT_FALSE(says("Quarbit.db.damaged", "Quarbit.db.damaged")) << "told once";
+    EXPECT_FALSE(says("Quarbit.db.damaged", "Quarbit.db.damaged")) << "told once seen";
 }
 
 TEST_P(FullDiskAtEveryWrite, ReplacesNoFileWithLessAndStoresTheWorkoutOnceThereIsRoom)
