@@ -193,9 +193,9 @@ int main(int argc, char** argv)
     row("  longest stall in the first 2 s on the home page", figure(app, "homeRehearsalLongestMs"), "ms", {}, "-",
         kNoGoal);
     // The scene's own first frames stall as long on an empty folder.
-    row("  longest stall in the first 2 s, records held by another program (baseline: empty)",
-        figure(lockedStart, "startLongestStallMs"), "ms", figure(emptyStart, "startLongestStallMs"), "<= 1.25", 1.25);
-    row("  the same, 2,000 workouts and 50,000 sets (baseline: empty)",
+    row("  longest stall, first 2 s, records held (baseline: empty)", figure(lockedStart, "startLongestStallMs"), "ms",
+        figure(emptyStart, "startLongestStallMs"), "<= 1.25", 1.25);
+    row("  the same, records free, 50,000 sets (baseline: empty)",
         figure(startStallsWithHistory, "startLongestStallMs"), "ms", figure(emptyStart, "startLongestStallMs"),
         "<= 1.25", 1.25);
     std::puts("Frame time (baseline: the bare figure playing the same clip, framed as above the panel)");
