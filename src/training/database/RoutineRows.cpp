@@ -46,8 +46,7 @@ std::shared_ptr<WorkoutRoutineModel> loadRoutine(SqlDatabase& database, const QS
     readColumns(row, routine.ID, routine.remoteID, routine.goal, routine.rate, routine.sceneVersion, routine.gender,
                 routine.age, routine.weightUnit, routine.restingTime, routine.RecommendProgramID,
                 routine.createTimestamp);
-    if (routine.restingTime == 0)
-        routine.restingTime = kDefaultRestSeconds;
+    routine.restingTime = usableRestSeconds(routine.restingTime);
 
     // Damage to one table costs the routine only what that table holds.
     for (const auto load : {loadDoneDays, loadDays, loadEntries})
