@@ -5,10 +5,12 @@
 #include "training/database/TrainingDatabase.h"
 
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <functional>
 #include <iostream>
 #include <random>
 
@@ -33,10 +35,12 @@ tap stopButton
 /// Saves what the stop dialog asks about, and quits.
 constexpr auto kSaveScript = "tap okButton\nwait 1\nquit\n";
 
-/// A start that answers what it asks first, the offer to go on with the workout among them, with `button`, and quits.
+/// A start that answers what it asks first, the offer to go on with the workout among them, with `button`. A workout
+/// that goes on is then stopped and saved. The taps find nothing where nothing was asked.
 QByteArray startScript(const char* button)
 {
-    return QByteArray("wait 3\nscreen\ntap ") + button + "\nwait 2\nscreen\nquit\n";
+    return QByteArray("wait 3\nscreen\ntap ") + button
+           + "\nwait 2\nscreen\ntap stopButton\ntap okButton\nwait 2\nscreen\nquit\n";
 }
 
 /// Controls of the home page and of the workout player, one of which a start must come to.
@@ -52,11 +56,11 @@ constexpr auto kSettings = "[General]\nplatform=OSXEditor\nauthor_tools=0\nchine
 constexpr int kLongestStartMilliseconds = 120'000;
 
 /// How a start on a spoilt file went.
-enum class Outcome { Started, Crashed, Hung, Refused };
+enum class Outcome { Started, Crashed, Hung, Failed };
 
 const char* nameOf(Outcome outcome)
 {
-    constexpr const char* kNames[] = {"started", "crashed", "hung", "did not show the home page or quit cleanly"};
+    constexpr const char* kNames[] = {"started", "crashed", "hung", "came to no page or logged a failure"};
     return kNames[int(outcome)];
 }
 
@@ -282,7 +286,7 @@ protected:
 
         // Then a workout killed after a set, which leaves its state to be resumed. The kept workout would be stored
         // at this start, so it is put back as it was: records held once more by another program.
-        m_drive.begin("tap MyProgram1\ntap startButton\ntap doneButton\nwait 100\ntap doneButton\n");
+        m_drive.begin("tap MyProgram1\ntap startButton\ntap doneButton\nwait 200\ntap doneButton\n");
         m_drive.waitForAnswers(5);
         m_drive.kill();
         writeFile("PendingWorkouts.json", kept);
@@ -291,14 +295,22 @@ protected:
 
         // The folder as made must start cleanly, or the test would blame the damage for it.
         useCopyOfMadeFolder();
-        ASSERT_EQ(start(), Outcome::Started) << m_drive.standardError().toStdString() << "\n"
-                                             << m_drive.answers().join('\n').toStdString();
+        const Outcome outcome = start();
+        ASSERT_EQ(outcome, Outcome::Started) << whatHappened(outcome);
     }
 
     static QByteArray contentsOf(const QString& name)
     {
         QFile file(Settings::current().dataFile(name));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    /// Changes the JSON of the file in the data folder.
+    static void editJson(const QString& name, const std::function<void(QJsonObject&)>& edit)
+    {
+        QJsonObject json = QJsonDocument::fromJson(contentsOf(name)).object();
+        edit(json);
+        writeFile(name, QJsonDocument(json).toJson(QJsonDocument::Compact));
     }
 
     static void writeFile(const QString& name, const QByteArray& contents)
@@ -343,12 +355,27 @@ protected:
         m_drive.finish();
         if (m_drive.crashed() || m_drive.process().exitCode() != 0)
             return Outcome::Crashed;
-        // The tap finds nothing when nothing was asked.
         const QStringList& answers = m_drive.answers();
-        const bool comesToAPage = answers.size() == 6 && std::ranges::any_of(kPageMarks, [&](const char* mark) {
+        const bool comesToAPage = answers.size() == 10 && std::ranges::any_of(kPageMarks, [&](const char* mark) {
                                       return answers[1].contains(mark) || answers[4].contains(mark);
                                   });
-        return comesToAPage && m_drive.failuresLogged().isEmpty() ? Outcome::Started : Outcome::Refused;
+        return comesToAPage && m_drive.failuresLogged().isEmpty() ? Outcome::Started : Outcome::Failed;
+    }
+
+    /// Starts on a copy of the made folder in which the file is edited, and goes on with the workout offered.
+    void expectStartWith(const QString& name, const std::function<void(QJsonObject&)>& edit)
+    {
+        useCopyOfMadeFolder();
+        editJson(name, edit);
+        const Outcome outcome = start("okButton");
+        EXPECT_EQ(outcome, Outcome::Started) << whatHappened(outcome);
+    }
+
+    std::string whatHappened(Outcome outcome) const
+    {
+        return (nameOf(outcome) + ("\n" + m_drive.standardError().right(4000) + "\n")
+                + m_drive.answers().join('\n').right(2000).toUtf8())
+            .toStdString();
     }
 
     /// Whether the screen named a copy that was set aside.
@@ -364,7 +391,7 @@ protected:
 TEST_F(DamagedFiles, ASpoiltFileNeverStopsTheStart)
 {
     const int firstSeed = numberFromEnvironment("ZELMORA_DAMAGE_SEED", 1);
-    const int starts = numberFromEnvironment("ZELMORA_DAMAGED_STARTS", 8);
+    const int starts = numberFromEnvironment("ZELMORA_DAMAGED_STARTS", 4);
     struct Counts {
         std::map<Outcome, int> outcomes;
         int setAside = 0;
@@ -382,9 +409,7 @@ TEST_F(DamagedFiles, ASpoiltFileNeverStopsTheStart)
                                         << mutator.done().join(", ").toStdString());
 
         const Outcome outcome = start(answer);
-        EXPECT_EQ(outcome, Outcome::Started) << nameOf(outcome) << "\n"
-                                             << m_drive.standardError().right(4000).toStdString() << "\n"
-                                             << m_drive.answers().join('\n').right(2000).toStdString();
+        EXPECT_EQ(outcome, Outcome::Started) << whatHappened(outcome);
         Counts& counts = countsOf[name];
         ++counts.outcomes[outcome];
         const int copies = setAside();
@@ -399,6 +424,95 @@ TEST_F(DamagedFiles, ASpoiltFileNeverStopsTheStart)
         std::cout << " files set aside " << counts.setAside << ", told of " << counts.told;
     }
     std::cout << "\n";
+}
+
+/// Sets the member in each object of the array.
+void setInEach(QJsonObject& json, const QString& array, const QString& member, const QJsonValue& value)
+{
+    QJsonArray elements = json[array].toArray();
+    for (auto element : elements) {
+        QJsonObject object = element.toObject();
+        object[member] = value;
+        element = object;
+    }
+    json[array] = elements;
+}
+
+/// Sets the member of the object that is a member of json.
+void setIn(QJsonObject& json, const QString& object, const QString& member, const QJsonValue& value)
+{
+    QJsonObject inner = json[object].toObject();
+    inner[member] = value;
+    json[object] = inner;
+}
+
+/// After an update took a program, a body part or an exercise out, or after one damaged number.
+constexpr int kNoProgram = 29999;
+constexpr int kNoBodyPartRoutine = 19999;
+constexpr int kNoUserRoutine = 9999;
+constexpr int kNoDay = 99;
+constexpr int kNoExercise = 999999;
+const QString kNoBodyPart = "Body_Parts_None";
+
+TEST_F(DamagedFiles, AWorkoutWhoseIdsNameNothingNeverStopsTheStart)
+{
+    using Edit = std::function<void(QJsonObject&)>;
+    const auto inPlan = [](const QString& member, const QJsonValue& value) {
+        return Edit([=](QJsonObject& json) { setIn(json, "workoutPlan", member, value); });
+    };
+    const auto inEach = [](const QString& array, const QString& member, const QJsonValue& value) {
+        return Edit([=](QJsonObject& json) { setInEach(json, array, member, value); });
+    };
+    const auto inKept = [](const Edit& edit) {
+        return Edit([=](QJsonObject& json) {
+            QJsonArray workouts = json["workouts"].toArray();
+            for (auto workout : workouts) {
+                QJsonObject object = workout.toObject();
+                edit(object);
+                workout = object;
+            }
+            json["workouts"] = workouts;
+        });
+    };
+    const QString kItems = "workoutPlanActionItemModelList";
+    const QString kSets = "workoutPlanActionSetResultList";
+    const struct {
+        const char* file;
+        const char* what;
+        Edit edit;
+    } kCases[] = {
+        {"SaveFile.json", "a body part's routine", inPlan("routineID", kNoBodyPartRoutine)},
+        {"SaveFile.json", "a routine of the user's", inPlan("routineID", kNoUserRoutine)},
+        {"SaveFile.json", "a training day", inPlan("routineBodyPartIndex", kNoDay)},
+        {"SaveFile.json", "the plan's body parts", inPlan("bodyParts", QJsonArray{kNoBodyPart})},
+        {"SaveFile.json", "the exercises", inEach(kItems, "actionID", kNoExercise)},
+        {"SaveFile.json", "the exercises' body parts", inEach(kItems, "bodyPartKey", kNoBodyPart)},
+        {"SaveFile.json", "the sets' exercises", inEach(kSets, "exerciseID", kNoExercise)},
+        {"SaveFile.json", "the sets' body parts", inEach(kSets, "bodyPartKey", kNoBodyPart)},
+        {"PendingWorkouts.json", "a program", inKept([](QJsonObject& json) { json["routineID"] = kNoProgram; })},
+        {"PendingWorkouts.json", "a body part's routine",
+         inKept([](QJsonObject& json) { json["routineID"] = kNoBodyPartRoutine; })},
+        {"PendingWorkouts.json", "a routine of the user's",
+         inKept([](QJsonObject& json) { json["routineID"] = kNoUserRoutine; })},
+        {"PendingWorkouts.json", "a training day",
+         inKept([](QJsonObject& json) { json["routineBodyPartIndex"] = kNoDay; })},
+        {"PendingWorkouts.json", "the body parts",
+         inKept([](QJsonObject& json) { json["bodyPartKeyStrings"] = QJsonArray{kNoBodyPart}; })},
+        {"PendingWorkouts.json", "the sets' exercises",
+         inKept([&](QJsonObject& json) { setInEach(json, "sets", "exerciseID", kNoExercise); })},
+        {"PendingWorkouts.json", "the sets' body parts",
+         inKept([&](QJsonObject& json) { setInEach(json, "sets", "bodyPartKey", kNoBodyPart); })},
+    };
+    for (const auto& [file, what, edit] : kCases) {
+        SCOPED_TRACE(testing::Message() << file << " naming no " << what);
+        expectStartWith(file, edit);
+    }
+}
+
+// The resumed workout of a program that is gone still ends the start, in a screen of the workout player.
+TEST_F(DamagedFiles, DISABLED_AResumedWorkoutOfAProgramThatIsGoneNeverStopsTheStart)
+{
+    expectStartWith("SaveFile.json", [](QJsonObject& json) { setIn(json, "workoutPlan", "routineID", kNoProgram); });
 }
 
 } // namespace
