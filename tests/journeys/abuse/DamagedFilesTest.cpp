@@ -36,12 +36,17 @@ tap stopButton
 constexpr auto kSaveScript = "tap okButton\nwait 1\nquit\n";
 
 /// A start that answers what it asks first, the offer to go on with the workout among them, with `button`. A workout
-/// that goes on is then stopped and saved. The taps find nothing where nothing was asked.
+/// that goes on is then stopped and saved. Last it looks through the history, where what was kept or saved now is.
+/// The taps find nothing where nothing was asked.
 QByteArray startScript(const char* button)
 {
     return QByteArray("wait 3\nscreen\ntap ") + button
-           + "\nwait 2\nscreen\ntap stopButton\ntap okButton\nwait 2\nscreen\nquit\n";
+           + "\nwait 2\nscreen\n"
+             "tap stopButton\ntap okButton\nwait 2\nscreen\ntap closeButton\nwait 1\n"
+             "tap accountButton\ntap routineHistoryButton\nscreen\ntap historyListRow\nscreen\n"
+             "tap exerciseTrendButton\nscreen\nquit\n";
 }
+constexpr qsizetype kAnswers = 19;
 
 /// Controls of the home page and of the workout player, one of which a start must come to.
 constexpr const char* kPageMarks[] = {"\"bodyPartButtonNew\"", "\"doneButton\""};
@@ -356,7 +361,7 @@ protected:
         if (m_drive.crashed() || m_drive.process().exitCode() != 0)
             return Outcome::Crashed;
         const QStringList& answers = m_drive.answers();
-        const bool comesToAPage = answers.size() == 10 && std::ranges::any_of(kPageMarks, [&](const char* mark) {
+        const bool comesToAPage = answers.size() == kAnswers && std::ranges::any_of(kPageMarks, [&](const char* mark) {
                                       return answers[1].contains(mark) || answers[4].contains(mark);
                                   });
         return comesToAPage && m_drive.failuresLogged().isEmpty() ? Outcome::Started : Outcome::Failed;
