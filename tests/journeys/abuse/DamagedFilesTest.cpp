@@ -326,14 +326,17 @@ protected:
     }
 
     /// A new data folder, with a copy of each file of `copied`. They are there before the settings are read, which
-    /// would otherwise make a save password of their own.
+    /// would otherwise make a save password of their own. The lock that the killed run left is not copied: its pid
+    /// may be another live process's by now, and how a start takes such a lock is for the tests of the lock.
     QString useNewFolder(const QString& copied = {})
     {
         const QString folder = dataFile(QString::number(++m_folders));
         QDir().mkpath(folder);
         if (!copied.isEmpty()) {
-            for (const QString& file : QDir(copied).entryList(QDir::Files))
-                QFile::copy(copied + '/' + file, folder + '/' + file);
+            for (const QString& file : QDir(copied).entryList(QDir::Files)) {
+                if (!file.startsWith("instance.lock"))
+                    QFile::copy(copied + '/' + file, folder + '/' + file);
+            }
         }
         qputenv("ZELMORA_DATA_DIR", folder.toUtf8());
         Settings::reload();
