@@ -92,11 +92,15 @@ void AccountView::signInByDevice()
     });
 }
 
-void AccountView::signIn(User newUser)
+bool AccountView::signIn(User newUser)
 {
-    user = std::move(newUser);
-    App::saveSignedInUser();
+    std::optional<User> before = std::exchange(user, std::move(newUser));
+    if (!App::saveSignedInUser()) {
+        user = std::move(before);
+        return false;
+    }
     showUser();
+    return true;
 }
 
 void AccountView::signOut()

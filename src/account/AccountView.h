@@ -27,8 +27,9 @@ public:
     void checkLoginStatusWhenAppStart();
     void UpdateViewByCountry();
 
-    /// Makes them the signed-in user, saves them and shows them.
-    void signIn(User newUser);
+    /// Makes them the signed-in user, saves them and shows them. When they cannot be saved, as on a full disk, they
+    /// would be gone at the next start: nothing changes then, and it answers false.
+    bool signIn(User newUser);
     void signOut();
 
     static void OpenPrivacyPolicyAgreement();

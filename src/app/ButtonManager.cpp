@@ -53,6 +53,12 @@ void ButtonManager::showSaveFailedToast()
     showToast(localized("保存失败，请稍后重试!", "Save failed, please try again later!"));
 }
 
+void ButtonManager::showSetsNotKeptToast()
+{
+    showToast(localized("存储空间已满，腾出空间前本次训练的组无法保存",
+                        "The storage is full. Your sets cannot be kept until there is room."));
+}
+
 void ButtonManager::showWorkoutKeptToast()
 {
     showToast(localized("训练暂未存入记录，已为你保留，稍后会自动保存",

@@ -17,6 +17,8 @@ public:
     void showToast(const QString& text);
     /// Tells the user that what they changed could not be stored.
     void showSaveFailedToast();
+    /// Tells the user that the sets of the running workout cannot be written until the disk has room again.
+    void showSetsNotKeptToast();
     /// Tells the user that a workout the database did not take is kept, and later that it has been stored.
     void showWorkoutKeptToast();
     void showKeptWorkoutStoredToast();

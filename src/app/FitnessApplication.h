@@ -108,8 +108,8 @@ public:
     static User* signedInUser();
     /// The signed-in user's id as requests carry it; empty when signed out.
     static QString signedInUserID();
-    /// Writes the signed-in user, if there is one, to the encrypted save file.
-    static void saveSignedInUser();
+    /// Writes the signed-in user, if there is one, to the encrypted save file; false when the write failed.
+    static bool saveSignedInUser();
 
     // Lifecycle.cpp
 

@@ -13,7 +13,10 @@
 #include <QStandardPaths>
 
 #include <array>
+#include <cerrno>
 #include <optional>
+
+#include <sys/stat.h>
 
 namespace zelmora {
 namespace {
@@ -88,6 +91,20 @@ private:
     QSettings m_file;
 };
 
+/// Makes the folder and whichever of its parents are missing, each for the user alone; those that exist are left as
+/// they are.
+bool makePrivateFolder(const QString& path)
+{
+    QStringList missing;
+    for (QFileInfo folder(path); !folder.exists() && !folder.isRoot(); folder = QFileInfo(folder.path()))
+        missing.prepend(folder.filePath());
+    for (const QString& folder : missing) {
+        if (::mkdir(QFile::encodeName(folder).constData(), S_IRWXU) != 0 && errno != EEXIST)
+            return false;
+    }
+    return QFileInfo(path).isDir();
+}
+
 } // namespace
 
 QString Settings::preparedDataDir()
@@ -95,9 +112,10 @@ QString Settings::preparedDataDir()
     QString folder = qEnvironmentVariable("ZELMORA_DATA_DIR");
     if (folder.isEmpty())
         folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (!QDir().mkpath(folder))
+    folder = QDir(folder).absolutePath();
+    if (!makePrivateFolder(folder))
         logError("The setting ZELMORA_DATA_DIR names a folder that cannot be made: ", folder);
-    return QDir(folder).absolutePath();
+    return folder;
 }
 
 namespace {

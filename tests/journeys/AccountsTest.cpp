@@ -5,6 +5,7 @@
 #include "platform/ui/Canvas.h"
 #include "support/AppTest.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QScopeGuard>
@@ -137,6 +138,30 @@ TEST_P(Accounts, AWeChatUserIsDeniedGrantedRestoredAndLoggedOut)
         std::ranges::find(server().requests(), "/sns/oauth2/access_token", &LocalServer::Request::path);
     expectNotLogged({Settings::current().weChatSecret, exchange->query.queryItemValue("code", QUrl::FullyDecoded),
                      sent("wechat_login", "access_token")});
+}
+
+class AccountsOnAFullDisk : public AccountsTest, public testing::WithParamInterface<Language> {
+protected:
+    AccountsOnAFullDisk() { setLanguage(GetParam()); }
+};
+IN_BOTH_LANGUAGES(AccountsOnAFullDisk);
+
+TEST_P(AccountsOnAFullDisk, ASignInThatCannotBeKeptIsToldAsAFailure)
+{
+    startInChina();
+    // The file is written beside the old one first; with its name taken, the write fails as on a full disk.
+    const QString inTheWay = App::saveFileSettings->path() + ".zelmora-new";
+    ASSERT_TRUE(QDir().mkdir(inTheWay));
+    signInWithWeChat();
+    EXPECT_EQ(toast(), localized("登录失败，请稍后重试!", "Login failed, please try again later!"));
+    EXPECT_EQ(App::signedInUser(), nullptr);
+    EXPECT_TRUE(sees("wxLoginButton")) << "the sign-in page stays open to try again";
+
+    QDir().rmdir(inTheWay);
+    signInWithWeChat();
+    EXPECT_EQ(toast(), localized("登录成功!", "Login success!"));
+    startInChina();
+    EXPECT_EQ(textOf("userNickname"), "本地微信用户");
 }
 
 TEST_P(Accounts, AnAppleUserKeepsTheNameOfTheFirstSignIn)

@@ -5,10 +5,31 @@
 #include "explore/panel/ExercisePanel.h"
 #include "platform/process/Services.h"
 
+#include <functional>
+
 namespace zelmora {
 namespace {
 
 using testing::HasSubstr;
+
+/// The pixels of a ring about the picture's centre, as many as there are and how many of them fail `isLight`.
+std::pair<int, int> ringAboutTheCentre(const QImage& picture, double inner, double outer,
+                                       const std::function<bool(QColor)>& isLight)
+{
+    const QPointF centre(picture.width() / 2.0, picture.height() / 2.0);
+    int ring = 0;
+    int unlit = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const double distance = QLineF(centre, QPointF(x + 0.5, y + 0.5)).length();
+            if (distance < inner || distance > outer)
+                continue;
+            ++ring;
+            unlit += !isLight(picture.pixelColor(x, y));
+        }
+    }
+    return {ring, unlit};
+}
 
 class Panel : public BrowsingTest {
 protected:
@@ -209,21 +230,67 @@ TEST_P(Panel, ItsHeaderButtonsStandOnALightGroundOverADarkMachine)
 
     // The machine's dark upright runs behind the close button; around its glyph every pixel must still be light.
     const QImage button = pictureOf("CloseButton");
-    const QPointF centre(button.width() / 2.0, button.height() / 2.0);
-    const auto [inner, outer] = std::pair(0.28 * button.width(), 0.36 * button.width());
-    int ring = 0;
-    int dark = 0;
-    for (int y = 0; y < button.height(); ++y) {
-        for (int x = 0; x < button.width(); ++x) {
-            const double distance = QLineF(centre, QPointF(x + 0.5, y + 0.5)).length();
-            if (distance < inner || distance > outer)
-                continue;
-            ++ring;
-            dark += button.pixelColor(x, y).value() < 200;
-        }
-    }
+    const auto [ring, dark] = ringAboutTheCentre(button, 0.28 * button.width(), 0.36 * button.width(),
+                                                 [](QColor pixel) { return pixel.value() >= 200; });
     EXPECT_GT(ring, 100);
     EXPECT_EQ(dark, 0);
+}
+
+// Dark frames pass behind it: the Smith machine's upright, the uprights of a power tower, a wall. They once took
+// letters away.
+TEST_P(Panel, ItsTitleReadsOverDarkMachinesAsOverTheBareStage)
+{
+    constexpr int kSuperman = 3253599;
+    const int kOverDarkFrames[] = {8020129, 7112871, 3234793, 6999786};
+    constexpr int kMoments = 3;
+    start();
+    openExercise(kSuperman);
+    const QImage bare = pictureOf("headerTitle");
+
+    // Around the letters, well within the rounded ends of their ground.
+    QRect letters;
+    for (int y = 0; y < bare.height(); ++y) {
+        for (int x = 0; x < bare.width(); ++x) {
+            if (bare.pixelColor(x, y).value() < 100)
+                letters |= QRect(x, y, 1, 1);
+        }
+    }
+    ASSERT_FALSE(letters.isEmpty());
+    const QRect ground = letters.adjusted(-4, -2, 4, 2) & bare.rect();
+    for (const int exerciseID : kOverDarkFrames) {
+        App::animationManager->playActionByID(exerciseID, false, "");
+        for (int moment = 0; moment < kMoments; ++moment) {
+            app().wait(0.6);
+            const QImage overMachine = pictureOf("headerTitle");
+            ASSERT_EQ(overMachine.size(), bare.size());
+            int largest = 0;
+            for (int y = ground.top(); y <= ground.bottom(); ++y) {
+                for (int x = ground.left(); x <= ground.right(); ++x) {
+                    const QRgb one = bare.pixel(x, y);
+                    const QRgb other = overMachine.pixel(x, y);
+                    largest = std::max({largest, std::abs(qRed(one) - qRed(other)),
+                                        std::abs(qGreen(one) - qGreen(other)), std::abs(qBlue(one) - qBlue(other))});
+                }
+            }
+            EXPECT_LE(largest, 40) << nameOf(exerciseID).toStdString() << " at moment " << moment;
+        }
+    }
+}
+
+// The cable's pulley is as amber as the button and stands right behind it.
+TEST_P(Panel, ItsMusclesButtonIsRingedInWhiteOverAnAmberPulley)
+{
+    constexpr int kCableSideRaise = 2263412;
+    start();
+    openExercise(kCableSideRaise);
+    const QImage button = pictureOf("ExerciseMusclesButton");
+    // In canvas units: the amber disc reaches 38 from the centre, and its white ground 46.
+    const double scale = button.width() / app().findByName("ExerciseMusclesButton")->rect.width();
+    const auto [ring, coloured] = ringAboutTheCentre(button, 41 * scale, 44 * scale, [](QColor pixel) {
+        return std::min({pixel.red(), pixel.green(), pixel.blue()}) >= 200;
+    });
+    EXPECT_GT(ring, 50);
+    EXPECT_EQ(coloured, 0);
 }
 
 TEST_P(Panel, TheVoiceModeOutlastsTheExerciseAndIsCaptioned)

@@ -38,14 +38,14 @@ protected:
 
     static void finishChestAndAbs()
     {
-        ASSERT_TRUE(
-            WorkoutRoutineResult::save({.routineID = 10008,
-                                        .title = "Push day",
-                                        .bodyPartKeyStrings = {kChest, kAbs},
-                                        .exerciseCount = 2,
-                                        .totalTimeSeconds = 601},
-                                       {set(kChest, kBenchPress, 1, 12, 60), set(kChest, kBenchPress, 2, 12, 60),
-                                        set(kChest, kBenchPress, 3, 10, 1200), set(kAbs, kPlank, 1, -90, -1)}));
+        ASSERT_EQ(WorkoutRoutineResult::save({.routineID = 10008,
+                                              .title = "Push day",
+                                              .bodyPartKeyStrings = {kChest, kAbs},
+                                              .exerciseCount = 2,
+                                              .totalTimeSeconds = 601},
+                                             {set(kChest, kBenchPress, 1, 12, 60), set(kChest, kBenchPress, 2, 12, 60),
+                                              set(kChest, kBenchPress, 3, 10, 1200), set(kAbs, kPlank, 1, -90, -1)}),
+                  WorkoutRoutineResult::Saving::Stored);
     }
 
     void openHistory()
@@ -193,10 +193,12 @@ TEST_P(History, ShowsWhatItCanOfOddWorkouts)
     EXPECT_TRUE(sees("noHistoryText"));
     app().tap("closeButton");
 
-    ASSERT_TRUE(WorkoutRoutineResult::save({.title = "No body parts"}, {}));
-    ASSERT_TRUE(WorkoutRoutineResult::save({.title = "Stopped early"}, {set(kChest, 42, 1, 8, 20)}));
-    ASSERT_TRUE(WorkoutRoutineResult::save({.title = "Unknown", .bodyPartKeyStrings = {"Body_Parts_Tail", kChest}},
-                                           {set(kChest, 42, 1, 5, 10)}));
+    ASSERT_EQ(WorkoutRoutineResult::save({.title = "No body parts"}, {}), WorkoutRoutineResult::Saving::Stored);
+    ASSERT_EQ(WorkoutRoutineResult::save({.title = "Stopped early"}, {set(kChest, 42, 1, 8, 20)}),
+              WorkoutRoutineResult::Saving::Stored);
+    ASSERT_EQ(WorkoutRoutineResult::save({.title = "Unknown", .bodyPartKeyStrings = {"Body_Parts_Tail", kChest}},
+                                         {set(kChest, 42, 1, 5, 10)}),
+              WorkoutRoutineResult::Saving::Stored);
     app().tap("routineHistoryButton");
     app().tapText("Unknown");
     EXPECT_EQ(textOf("exerciseText1"), localized("10kg 5次 x 1组", "10kg 5 reps x 1 sets"));

@@ -1,6 +1,8 @@
 #include "platform/Clock.h"
 #include "support/WorkoutJourney.h"
+#include "training/database/TrainingDatabase.h"
 #include "training/player/WorkoutPlansView.h"
+#include "training/records/KeptWorkouts.h"
 
 namespace zelmora {
 namespace {
@@ -11,6 +13,8 @@ using testing::SizeIs;
 
 class WorkoutInterruptions : public BilingualWorkoutJourney {
 protected:
+    const QString storedNow = localized("之前保留的训练已存入记录", "The kept workout has now been saved.");
+
     bool isOffered()
     {
         return seesText(localized("您有未完成的训练，是否继续训练？",
@@ -225,7 +229,7 @@ TEST_P(WorkoutInterruptions, AWorkoutThatCanNoLongerGoOnIsStoredAsItStoodOnce)
                 ElementsAre("1 1", "1 2", "2 1"));
 }
 
-TEST_P(WorkoutInterruptions, AKeptWorkoutIsStoredByTheFirstWriteThatTheDatabaseTakesAgain)
+TEST_P(WorkoutInterruptions, AKeptWorkoutIsStoredOnceTheRecordsAreReadAgain)
 {
     start();
     storeRoutine({{kBenchPress, 2}});
@@ -235,12 +239,189 @@ TEST_P(WorkoutInterruptions, AKeptWorkoutIsStoredByTheFirstWriteThatTheDatabaseT
     doSet();
     doSet();
     ASSERT_THAT(rows("SELECT ID FROM ExercisePerSetResult"), IsEmpty());
-
     rows("DROP TRIGGER diskFull");
-    ASSERT_TRUE(routine().UpdateRoutineRestingTimeInLocalDB(50)); // Any write, such as an edit of the routine.
-    EXPECT_EQ(toast(), localized("之前保留的训练已存入记录", "The kept workout has now been saved."));
+    {
+        SqlDatabase otherProgram(TrainingDatabase::path());
+        otherProgram.run("BEGIN EXCLUSIVE");
+        start();
+        ASSERT_TRUE(sees("contentText"));
+    }
+    app().tap("okButton"); // Try Again
+    EXPECT_EQ(toast(), storedNow);
     EXPECT_THAT(rows("SELECT routineResultID, setNumber FROM ExercisePerSetResult ORDER BY ID"),
                 ElementsAre("1 1", "1 2"));
+}
+
+TEST_P(WorkoutInterruptions, DecliningTheOfferStoresAWorkoutWorthSavingAsItStoodAndSaysSo)
+{
+    start();
+    storeRoutine({{kBenchPress, 3}});
+    startRoutine();
+    stayAway(200);
+    doSet();
+    doSet();
+    start();
+    ASSERT_TRUE(isOffered());
+    app().tap("cancelButton");
+    EXPECT_EQ(toast(), storedNow);
+    EXPECT_THAT(rows("SELECT routineResultID, setNumber FROM ExercisePerSetResult ORDER BY ID"),
+                ElementsAre("1 1", "1 2"));
+    EXPECT_THAT(routine().currentWeekDoneRoutineIndexList, ElementsAre(1));
+
+    // One that the database refuses is kept, and one too short to be saved goes, as from the stop dialog.
+    rows("CREATE TRIGGER diskFull BEFORE INSERT ON ExercisePerSetResult BEGIN SELECT RAISE(FAIL, 'full'); END");
+    startRoutine();
+    stayAway(200);
+    doSet();
+    start();
+    app().tap("cancelButton");
+    EXPECT_EQ(toast(), localized("训练暂未存入记录，已为你保留，稍后会自动保存",
+                                 "The workout could not be saved yet. It is kept and will be saved later."));
+    rows("DROP TRIGGER diskFull");
+    startRoutine();
+    doSet();
+    start();
+    EXPECT_EQ(toast(), storedNow) << "the kept one";
+    ASSERT_TRUE(isOffered());
+    app().tap("cancelButton");
+    restart();
+    EXPECT_FALSE(isOffered());
+    EXPECT_THAT(rows("SELECT routineResultID, setNumber FROM ExercisePerSetResult ORDER BY ID"),
+                ElementsAre("1 1", "1 2", "2 1"));
+}
+
+TEST_P(WorkoutInterruptions, ASavedStateThatWasNotOfferedIsKeptApartBeforeAnotherWorkoutTakesItsPlace)
+{
+    start();
+    storeRoutine({{kBenchPress, 4}});
+    startRoutine();
+    stayAway(200);
+    for (int set = 0; set < 3; ++set)
+        doSet();
+    {
+        SqlDatabase otherProgram(TrainingDatabase::path());
+        otherProgram.run("BEGIN EXCLUSIVE");
+        start();
+        app().tap("cancelButton"); // Later: the routines are not read, so the workout of one is not offered.
+        ASSERT_FALSE(isOffered());
+        startWorkout({{kFly, 2}});
+        doSet();
+    }
+    start();
+    EXPECT_EQ(toast(), storedNow);
+    EXPECT_THAT(rows("SELECT routineResultID, exerciseID, setNumber FROM ExercisePerSetResult ORDER BY ID"),
+                ElementsAre(QString("1 %1 1").arg(kBenchPress), QString("1 %1 2").arg(kBenchPress),
+                            QString("1 %1 3").arg(kBenchPress)));
+    ASSERT_TRUE(isOffered()) << "the other workout's own state";
+    app().tap("okButton");
+    EXPECT_EQ(textOf("actionSetIndexText"), localized("第2组/共2组", "2nd set of 2 sets total"));
+}
+
+TEST_P(WorkoutInterruptions, AClockSetBackDoesNotMakeANewWorkoutLookStored)
+{
+    const QDateTime startedAt = Clock::now();
+    for (int workout = 0; workout < 2; ++workout) {
+        start();
+        Clock::set(startedAt); // The second starts when the first did, to the second.
+        startWorkout({{kBenchPress, 2}});
+        doSet();
+        stayAway(200);
+        doSet();
+    }
+    EXPECT_EQ(textOf("congratulationsTitle"),
+              localized("恭喜你第2次完成了此训练计划", "Well done, you have done this program 2 times"));
+    EXPECT_THAT(rows("SELECT routineResultID, setNumber FROM ExercisePerSetResult ORDER BY ID"),
+                ElementsAre("1 1", "1 2", "2 1", "2 2"));
+    EXPECT_THAT(rows("SELECT COUNT(DISTINCT createTimestamp) FROM ExercisePerSetResult WHERE setNumber = 1"),
+                ElementsAre("1"))
+        << "the first sets of the two are of one second";
+    EXPECT_THAT(rows("SELECT COUNT(DISTINCT identity) FROM WorkoutRoutineResult"), ElementsAre("2"));
+}
+
+TEST_P(WorkoutInterruptions, AWorkoutWhoseIdsNameNothingIsStoredAsFarAsItCanBeAndTheAppStarts)
+{
+    struct Field {
+        const char* list;
+        const char* name;
+        QJsonValue value;
+    };
+    struct Damage {
+        const char* what;
+        std::vector<Field> fields;
+        int storedSets;
+        /// Whether it goes under its plan's title, having no routine to name it.
+        bool isUnnamed;
+    };
+    constexpr auto kPlan = "workoutPlan";
+    constexpr auto kItems = "workoutPlanActionItemModelList";
+    constexpr auto kSets = "workoutPlanActionSetResultList";
+    const QString nothing = "Body_Parts_Nothing";
+    const std::vector<Damage> damages{
+        {"a program", {{kPlan, "routineID", 29999}}, 2, true},
+        {"a routine of the user", {{kPlan, "routineID", 999}}, 2, true},
+        {"a body-part routine", {{kPlan, "routineID", 19999}}, 2, true},
+        {"a training day", {{kPlan, "routineBodyPartIndex", 99}}, 2, false},
+        // Sets that the catalogue does not know cannot be shown, so they are left out.
+        {"an exercise", {{kItems, "actionID", 999999}, {kSets, "exerciseID", 999999}}, 0, false},
+        {"a body part",
+         {{kPlan, "bodyParts", QJsonArray{nothing}}, {kItems, "bodyPartKey", nothing}, {kSets, "bodyPartKey", nothing}},
+         0,
+         false},
+    };
+    start();
+    storeRoutine({{kBenchPress, 3}});
+    const QString planTitle = WorkoutPlan{.bodyParts = {"Body_Parts_Chest"}}.GetRawTitle();
+    int storedSets = 0;
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        startRoutine();
+        stayAway(200);
+        doSet();
+        doSet();
+        SaveFile& file = services().defaultSaveFile;
+        for (const Field& field : damage.fields) {
+            const auto damaged = [&](QJsonObject record) {
+                record[field.name] = field.value;
+                return record;
+            };
+            const QJsonValue saved = file.load(field.list);
+            if (saved.isArray()) {
+                QJsonArray records;
+                for (const QJsonValue& record : saved.toArray())
+                    records += damaged(record.toObject());
+                ASSERT_TRUE(file.save(field.list, records));
+            } else {
+                ASSERT_TRUE(file.save(field.list, damaged(saved.toObject())));
+            }
+        }
+
+        start();
+        EXPECT_FALSE(isOffered());
+        storedSets += damage.storedSets;
+        EXPECT_EQ(rows("SELECT COUNT(*) FROM ExercisePerSetResult"), QStringList{QString::number(storedSets)});
+        if (damage.isUnnamed) {
+            EXPECT_EQ(rows("SELECT title FROM WorkoutRoutineResult ORDER BY ID DESC LIMIT 1"), QStringList{planTitle})
+                << "the title of its own plan";
+        }
+        if (damage.storedSets > 0) {
+            restart();
+            EXPECT_EQ(rows("SELECT COUNT(*) FROM ExercisePerSetResult"), QStringList{QString::number(storedSets)})
+                << "its state is gone";
+        }
+    }
+
+    // Kept workouts are stored with what they hold.
+    KeptWorkouts kept;
+    for (const int routineID : {29999, 999, 19999}) {
+        ASSERT_TRUE(kept.keep(
+            {.workout = {.routineID = routineID, .routineBodyPartIndex = 99, .identity = QString::number(routineID)},
+             .sets = {{.bodyPartKey = "Body_Parts_Nothing", .exerciseID = 999999, .setNumber = 1}}}));
+    }
+    start();
+    EXPECT_EQ(toast(), storedNow);
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM WorkoutRoutineResult WHERE identity IN ('29999', '999', '19999')"),
+              QStringList{"3"});
+    EXPECT_THAT(kept.load(), IsEmpty());
 }
 
 } // namespace

@@ -26,6 +26,15 @@ constexpr std::pair<const char*, const char*> kHalfWrites[] = {
 
 } // namespace
 
+void useDataFolder(const QString& folder, const QString& copied)
+{
+    QDir().mkpath(folder);
+    for (const QString& file : copied.isEmpty() ? QStringList() : QDir(copied).entryList(QDir::Files))
+        QFile::copy(copied + '/' + file, folder + '/' + file);
+    qputenv("ZELMORA_DATA_DIR", folder.toUtf8());
+    Settings::reload();
+}
+
 QStringList damageInStoredData()
 {
     QStringList damage;

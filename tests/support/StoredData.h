@@ -4,6 +4,9 @@
 
 namespace zelmora {
 
+/// Makes the folder, with a copy of the files of another when one is named, the data folder of the current settings.
+void useDataFolder(const QString& folder, const QString& copied = {});
+
 /// What is damaged or half-written in the data folder of the current settings; nothing when all is sound.
 QStringList damageInStoredData();
 

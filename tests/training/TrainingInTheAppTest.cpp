@@ -61,7 +61,8 @@ TEST_F(TrainingInTheApp, StartUpLoadsRoutinesWorkoutsSetsAndTheCountsOfStartedPr
 {
     start();
     addRoutine();
-    ASSERT_TRUE(WorkoutRoutineResult::save({.routineID = 1}, {{.exerciseID = kPlank}}));
+    ASSERT_EQ(WorkoutRoutineResult::save({.routineID = 1}, {{.exerciseID = kPlank}}),
+              WorkoutRoutineResult::Saving::Stored);
     using Event = RecommendProgramData::Event;
     for (const Event event : {Event::Viewed, Event::Started, Event::Started, Event::AddedToMine, Event::Finished})
         RecommendProgramData::report(event, 20003);

@@ -65,9 +65,8 @@ void LoginView::OnWeChatLogin()
 
 void LoginView::finishLogin(std::optional<User> user)
 {
-    if (user) {
+    if (user && App::gameObjectManager->accountView->signIn(std::move(*user))) {
         CloseLoginView();
-        App::gameObjectManager->accountView->signIn(std::move(*user));
         App::buttonmanager->hideloadingSpinner();
         App::buttonmanager->showToast(localized("登录成功!", "Login success!"));
     } else {

@@ -29,10 +29,10 @@ QString FitnessApplication::signedInUserID()
     return user ? QString::number(user->user_id) : QString("");
 }
 
-void FitnessApplication::saveSignedInUser()
+bool FitnessApplication::saveSignedInUser()
 {
-    if (const User* user = signedInUser())
-        saveFileSettings->save(User::kSaveKey, user->toJson());
+    const User* user = signedInUser();
+    return !user || saveFileSettings->save(User::kSaveKey, user->toJson());
 }
 
 } // namespace zelmora

@@ -70,6 +70,9 @@ void CameraMovement::setCameraPosLow()
 
 void CameraMovement::showExercise(const CameraRig::ExerciseCamera& exercise)
 {
+    // The exercise and the screen alone frame it: a turn left by a drag or by the exercise before, such as a pull-up
+    // seen from behind, would film a figure lying on the floor from beside his feet.
+    mainCamera->setRotation(CameraRig::startRotation());
     if (exercise.offsetY < 0)
         setCameraPosLow();
     else

@@ -36,7 +36,7 @@ public:
     void resetCamera();
     void setCameraPosCenter();
     void setCameraPosLow();
-    /// The centre or the low pose, and then the exercise's own if it has one.
+    /// The centre or the low pose from the start rotation, and then the exercise's own if it has one.
     void showExercise(const CameraRig::ExerciseCamera& exercise);
 
 private:

@@ -30,6 +30,9 @@ void GymEquipmentListView::UpdateViewsHolder(GymEquipmentsListItemViewsHolder& r
 {
     row.titleText->setText(GymEquipments::GetName(equipment.key));
     row.icon->secondsPerTurn = kSecondsPerTurn;
+    // A bar turned about the vertical is a thin line, and end on only the disc of a plate. A muscle stays upright, as
+    // an anatomy figure is read.
+    row.icon->bars = Turntable::Bars::Roll;
     row.icon->show(*App::gameObjectManager->modelNewGEO->propsAsset, {equipment.key});
     row.onClick([key = equipment.key] { onGymEquipmentsListItem(key); });
 }

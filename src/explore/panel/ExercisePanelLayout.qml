@@ -29,9 +29,11 @@ ViewFrame {
                 height: Theme.touch
                 control: root.view.ExerciseMusclesButton
 
+                // The plate's white rim keeps the amber apart from an amber prop behind it.
+                StagePlate { anchors.centerIn: parent; width: Theme.stageDiscSize; height: width }
                 GroupItem {
                     anchors.centerIn: parent
-                    width: 92
+                    width: Theme.stageDiscSize - 16
                     height: width
                     control: root.view.ExerciseMusclesButtonBackground
 

@@ -24,6 +24,11 @@ std::optional<QString> setAsideDamagedFile(const QString& path, const QStringLis
             if (QFile::exists(path + suffix))
                 QFile::rename(path + suffix, aside + suffix);
         }
+        // What the user kept there is theirs alone, whatever the damaged file allowed.
+        for (const QString& suffix : QStringList{""} + sideSuffixes) {
+            if (QFile::exists(aside + suffix))
+                QFile::setPermissions(aside + suffix, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        }
         return aside;
     }
 }

@@ -2,60 +2,79 @@
 
 #include "platform/Log.h"
 
-#include <QDir>
-#include <QSaveFile>
+#include <QFile>
+#include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zelmora {
 
 namespace {
 
-/// A write cut off between the two steps of its commit leaves its whole copy beside the file, under the file's name and
-/// a dot and six letters. The file itself is whole, so the copy is only clutter.
-void removeLeftoversOf(const QString& path)
+/// The new contents are written beside the file under its name and this suffix, which nothing but the app uses, then
+/// renamed over it in one step. A write cut off before the rename leaves the copy behind; the next write of the file
+/// removes it, and touches no other file that merely looks like one.
+constexpr auto kCopySuffix = ".zelmora-new";
+
+QString lastSystemError()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+/// All of the contents, or the reason why not: a full disk may take only part of one write.
+std::optional<QString> writeAll(int file, const QByteArray& contents)
+{
+    for (qsizetype written = 0; written < contents.size();) {
+        const ssize_t step = ::write(file, contents.constData() + written, contents.size() - written);
+        if (step < 0 && errno != EINTR)
+            return lastSystemError();
+        written += std::max<ssize_t>(step, 0);
+    }
+    return std::nullopt;
+}
+
+/// The contents are on the disk under the copy's name, or the reason why not. They are synced before the rename, so
+/// that a crash of the system never leaves the file renamed but empty.
+std::optional<QString> writeCopy(const QByteArray& copy, const QByteArray& contents)
+{
+    const int file = ::open(copy.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (file < 0)
+        return lastSystemError();
+    std::optional<QString> failure = writeAll(file, contents);
+    if (!failure && ::fsync(file) != 0)
+        failure = lastSystemError();
+    if (::close(file) != 0 && !failure)
+        failure = lastSystemError();
+    return failure;
+}
+
+/// A file that is a link to another is written where the link leads, so that the link stays as the user made it.
+QString targetOf(const QString& path)
 {
     const QFileInfo file(path);
-    for (const QFileInfo& leftover :
-         QDir(file.path()).entryInfoList({file.fileName() + ".??????"}, QDir::Files | QDir::Hidden))
-        QFile::remove(leftover.filePath());
-}
-
-QString reasonOf(const QSaveFile& file)
-{
-    // A short write sets no error of the file's own.
-    return file.error() == QFileDevice::NoError ? QString::fromLocal8Bit(std::strerror(errno)) : file.errorString();
-}
-
-/// The contents are on the disk, or the reason why not. Buffered, a full disk would only show in the flush at commit,
-/// which QSaveFile does not check before it renames: so the copy is written unbuffered and synced first.
-std::optional<QString> writeWhole(QSaveFile& file, const QByteArray& contents)
-{
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
-        || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-        || file.write(contents) != contents.size())
-        return reasonOf(file);
-    if (::fsync(file.handle()) != 0)
-        return QString::fromLocal8Bit(std::strerror(errno));
-    if (!file.commit())
-        return reasonOf(file);
-    return std::nullopt;
+    return file.isSymLink() && file.exists() ? file.canonicalFilePath() : path;
 }
 
 } // namespace
 
 bool writePrivateFile(const QString& path, const QByteArray& contents)
 {
-    removeLeftoversOf(path);
-    QSaveFile file(path);
-    const std::optional<QString> failure = writeWhole(file, contents);
+    const QByteArray target = QFile::encodeName(targetOf(path));
+    const QByteArray copy = target + kCopySuffix;
+    ::unlink(copy.constData());
+    std::optional<QString> failure = writeCopy(copy, contents);
+    if (!failure && ::rename(copy.constData(), target.constData()) != 0)
+        failure = lastSystemError();
     if (!failure)
         return true;
-    file.cancelWriting();
+    ::unlink(copy.constData());
     logError("Cannot write ", path, ": ", *failure);
     return false;
 }

@@ -20,13 +20,20 @@ bool hasUsableNumbers(const RoutineBodyPartExercise& entry)
     return entry.sets >= 1 && isTypeable(entry.sets) && isTypeable(entry.reps) && isTypeable(entry.weight);
 }
 
-void loadDoneDays(SqlDatabase& database, WorkoutRoutineModel& routine)
+/// The days of the routine done since Monday, in the order they were done: the one rule of the routine's week.
+QList<int> daysDoneThisWeek(SqlDatabase& database, int routineID)
 {
     const QDateTime monday = DateTimeExtensions::StartOfWeek(Clock::now().toLocalTime(), Qt::Monday);
+    QList<int> days;
     database.forEachRow(
         "SELECT routineBodyPartIndex FROM WorkoutRoutineResult WHERE routineID = ? AND createTimestamp > ? ORDER BY ID",
-        {routine.ID, monday.toSecsSinceEpoch()},
-        [&](const QSqlQuery& row) { readColumns(row, routine.currentWeekDoneRoutineIndexList.emplace_back()); });
+        {routineID, monday.toSecsSinceEpoch()}, [&](const QSqlQuery& row) { readColumns(row, days.emplace_back()); });
+    return days;
+}
+
+void loadDoneDays(SqlDatabase& database, WorkoutRoutineModel& routine)
+{
+    routine.currentWeekDoneRoutineIndexList = daysDoneThisWeek(database, routine.ID);
 }
 
 void loadDays(SqlDatabase& database, WorkoutRoutineModel& routine)
@@ -117,6 +124,15 @@ void WorkoutRoutineModel::LoadHomeDataFromLocalDB()
                     workoutRoutineModels.push_back(std::move(routine));
             });
     });
+}
+
+void WorkoutRoutineModel::reloadDoneDays()
+{
+    QList<int> done;
+    if (!TrainingDatabase::read([&](SqlDatabase& database) { done = daysDoneThisWeek(database, ID); }))
+        return;
+    for (const int day : done)
+        markDayDone(day);
 }
 
 bool WorkoutRoutineModel::SaveDataToLocalDB()

@@ -7,11 +7,9 @@
 #include "platform/Settings.h"
 #include "platform/storage/DamagedFile.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSet>
-#include <QThread>
 
 #include <array>
 #include <cmath>
@@ -35,35 +33,14 @@ constexpr std::array kTables{
     Table{"RoutineExercise",
           "routineID INTEGER, bodyPart TEXT, exerciseID INTEGER, sets INTEGER, reps INTEGER, weight INTEGER, "
           "createTimestamp REAL, placeholder1 INTEGER, placeholder2 INTEGER"},
+    // The identity is empty in the rows of the workouts stored before workouts had one.
     Table{"WorkoutRoutineResult",
           "remoteID INTEGER, routineID INTEGER, title TEXT, routineBodyPartIndex INTEGER, bodyPartKeyStrings TEXT, "
-          "exerciseCount INTEGER, totalTimeSeconds REAL, createTimestamp REAL"},
+          "exerciseCount INTEGER, totalTimeSeconds REAL, createTimestamp REAL, identity TEXT"},
     Table{"ExercisePerSetResult",
           "remoteID INTEGER, routineResultID INTEGER, exerciseID INTEGER, bodyPartKey TEXT, setNumber INTEGER, "
           "reps INTEGER, weight INTEGER, weightUnit TEXT, createTimestamp REAL"},
 };
-
-/// SQLite reads nothing when it opens a file, so this is where a locked or damaged one shows.
-void createMissingTables(SqlDatabase& database)
-try {
-    // Unlike transaction(), a plain BEGIN takes no write lock while there is nothing to write.
-    database.run("BEGIN");
-    for (const auto& [name, columns] : kTables) {
-        database.run(
-            QString("CREATE TABLE IF NOT EXISTS %1 (ID INTEGER PRIMARY KEY AUTOINCREMENT, %2)").arg(name, columns));
-    }
-    database.run("COMMIT");
-} catch (const Failure& failure) {
-    throw Failure("Open database failed, " + failure.message());
-}
-
-using namespace std::chrono_literals;
-
-/// Long enough for another program's write to end, and short enough that the start does not seem to hang.
-constexpr auto kLockWaitAtStart = 1500ms;
-
-/// The journal of the rollback mode, and the two files of the write-ahead mode, should the file ever be put in it.
-const QStringList kSideFiles = {"-journal", "-wal", "-shm"};
 
 /// A file made by an earlier version of the app, or mended by hand, may lack a column, and a load that names it would
 /// read nothing of the table. Its rows get the column empty, which every reader takes for 0 or an empty text.
@@ -81,6 +58,42 @@ void addMissingColumns(SqlDatabase& database)
         }
     }
 }
+
+/// Refuses a second workout of one identity, which is what tells the player that a workout is stored already.
+constexpr auto kIdentityIndex = "WorkoutRoutineResultIdentity";
+
+bool hasIndex(SqlDatabase& database, const char* name)
+{
+    return database.value("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?", {name}).isValid();
+}
+
+/// SQLite reads nothing when it opens a file, so this is where a locked or damaged one shows.
+void createMissingTables(SqlDatabase& database)
+try {
+    // Unlike transaction(), a plain BEGIN takes no write lock while there is nothing to write.
+    database.run("BEGIN");
+    for (const auto& [name, columns] : kTables) {
+        database.run(
+            QString("CREATE TABLE IF NOT EXISTS %1 (ID INTEGER PRIMARY KEY AUTOINCREMENT, %2)").arg(name, columns));
+    }
+    // A file of an earlier version lacks the indexed column until it is mended.
+    if (!hasIndex(database, kIdentityIndex)) {
+        addMissingColumns(database);
+        database.run(
+            QString("CREATE UNIQUE INDEX IF NOT EXISTS %1 ON WorkoutRoutineResult (identity)").arg(kIdentityIndex));
+    }
+    database.run("COMMIT");
+} catch (const Failure& failure) {
+    throw Failure("Open database failed, " + failure.message());
+}
+
+using namespace std::chrono_literals;
+
+/// Long enough for another program's write to end, and short enough that the start does not seem to hang.
+constexpr auto kLockWaitAtStart = 1500ms;
+
+/// The journal of the rollback mode, and the two files of the write-ahead mode, should the file ever be put in it.
+const QStringList kSideFiles = {"-journal", "-wal", "-shm"};
 
 /// Files made before the database was kept private were readable by everyone.
 void keepToTheUser(const QString& path)
@@ -151,23 +164,9 @@ TrainingDatabase::Opening TrainingDatabase::open()
     return opening;
 }
 
-namespace {
-
-std::function<void()> g_afterEachWrite;
-
-} // namespace
-
 bool TrainingDatabase::write(const Work& work)
 {
-    const bool written = read([&](SqlDatabase& database) { database.transaction([&] { work(database); }); });
-    if (written && g_afterEachWrite && QThread::currentThread() == qApp->thread())
-        g_afterEachWrite();
-    return written;
-}
-
-void TrainingDatabase::setAfterEachWrite(std::function<void()> afterEachWrite)
-{
-    g_afterEachWrite = std::move(afterEachWrite);
+    return read([&](SqlDatabase& database) { database.transaction([&] { work(database); }); });
 }
 
 double TrainingDatabase::timestamp()

@@ -35,9 +35,6 @@ public:
     static bool read(const Work& work);
     /// One transaction.
     [[nodiscard]] static bool write(const Work& work);
-    /// Called on the main thread after each write that the file took: it takes writes again, so what it refused
-    /// before can be retried. The callback's own writes call it again. Empty for none.
-    static void setAfterEachWrite(std::function<void()> afterEachWrite);
 
     /// The present moment as the tables hold it: whole Unix seconds.
     static double timestamp();

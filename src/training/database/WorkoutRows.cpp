@@ -6,6 +6,8 @@
 
 #include <QSet>
 
+#include <optional>
+
 namespace zelmora {
 namespace {
 
@@ -24,13 +26,19 @@ std::vector<Record> loadAll(const QString& statement, Reader read)
     return records;
 }
 
-int insertWorkout(SqlDatabase& database, const WorkoutRoutineResult& workout)
+/// The key of the new row, or none when the database holds a workout of the identity already.
+std::optional<qint64> insertWorkout(SqlDatabase& database, const WorkoutRoutineResult& workout)
 {
-    return database.insert(
+    const int inserted = database.run(
         "INSERT INTO WorkoutRoutineResult (routineID, title, routineBodyPartIndex, bodyPartKeyStrings, exerciseCount, "
-        "totalTimeSeconds, createTimestamp) VALUES (?, ?, ?, ?, ?, ?, ?)",
+        "totalTimeSeconds, createTimestamp, identity) VALUES (?, ?, ?, ?, ?, ?, ?, ?) "
+        "ON CONFLICT (identity) DO NOTHING",
         {workout.routineID, workout.title, workout.routineBodyPartIndex, workout.bodyPartKeyStrings.join(u','),
-         workout.exerciseCount, workout.totalTimeSeconds, workout.createTimestamp});
+         workout.exerciseCount, workout.totalTimeSeconds, workout.createTimestamp,
+         workout.identity.isEmpty() ? QVariant() : workout.identity});
+    if (inserted == 0)
+        return std::nullopt;
+    return database.value("SELECT last_insert_rowid()").toLongLong();
 }
 
 int insertSet(SqlDatabase& database, const Set& set)
@@ -48,11 +56,11 @@ void WorkoutRoutineResult::LoadWorkoutRoutineResults()
 {
     workoutRoutineResults = loadAll<WorkoutRoutineResult>(
         "SELECT ID, routineID, title, routineBodyPartIndex, bodyPartKeyStrings, exerciseCount, totalTimeSeconds, "
-        "createTimestamp FROM WorkoutRoutineResult ORDER BY ID DESC",
+        "createTimestamp, identity FROM WorkoutRoutineResult ORDER BY ID DESC",
         [](const QSqlQuery& row, WorkoutRoutineResult& workout) {
             readColumns(row, workout.ID, workout.routineID, workout.title, workout.routineBodyPartIndex,
                         workout.bodyPartKeyStrings, workout.exerciseCount, workout.totalTimeSeconds,
-                        workout.createTimestamp);
+                        workout.createTimestamp, workout.identity);
         });
 }
 
@@ -87,29 +95,43 @@ void Set::adopt(Stored stored)
     didExerciseIDs = std::move(stored.exerciseIDs);
 }
 
-bool WorkoutRoutineResult::save(WorkoutRoutineResult workout, std::vector<Set> sets)
+WorkoutRoutineResult::Saving WorkoutRoutineResult::save(WorkoutRoutineResult workout, std::vector<Set> sets)
 {
-    if (isStored(workout.routineID, sets)) {
-        logInfo("The workout of routine ", workout.routineID, " is stored already");
-        return true;
-    }
     if (workout.createTimestamp == 0)
         workout.createTimestamp = TrainingDatabase::timestamp();
+    bool isNew = false;
     // One transaction: a workout without its sets would show as an empty page in the history.
     const bool saved = TrainingDatabase::write([&](SqlDatabase& database) {
-        workout.ID = insertWorkout(database, workout);
+        const std::optional<qint64> key = insertWorkout(database, workout);
+        if (!key)
+            return;
+        isNew = true;
+        workout.ID = int(*key);
         for (Set& set : sets) {
             set.routineResultID = workout.ID;
             set.ID = insertSet(database, set);
         }
     });
     if (!saved)
-        return false;
+        return Saving::Failed;
+    if (!isNew) {
+        logInfo("The workout of routine ", workout.routineID, " is stored already");
+        return Saving::StoredAlready;
+    }
 
     workoutRoutineResults.insert(workoutRoutineResults.begin(), workout);
     std::vector<Set>& allSets = Set::allWorkoutPlanActionSetResults;
     allSets.insert(allSets.begin(), sets.rbegin(), sets.rend());
-    return true;
+    return Saving::Stored;
+}
+
+bool WorkoutRoutineResult::isStored(const QString& identity)
+{
+    bool isStored = false;
+    TrainingDatabase::read([&](SqlDatabase& database) {
+        isStored = database.value("SELECT 1 FROM WorkoutRoutineResult WHERE identity = ?", {identity}).isValid();
+    });
+    return isStored;
 }
 
 } // namespace zelmora

@@ -7,18 +7,14 @@
 #include "app/navigation/Dock.h"
 #include "app/speech/SpeakerManager.h"
 #include "explore/human/AnimationManager.h"
-#include "platform/Clock.h"
 #include "platform/Language.h"
 #include "platform/process/Services.h"
 #include "training/database/TrainingDatabase.h"
-#include "training/player/rules/PendingWorkouts.h"
 #include "training/player/rules/ResumeState.h"
 #include "training/programs/data/RecommendProgramData.h"
-#include "training/records/DateTimeExtensions.h"
+#include "training/records/KeptWorkouts.h"
 #include "training/records/WorkoutRoutineModel.h"
 #include "training/result/RoutineDoneExerciseDetailDataView.h"
-
-#include <QScopedValueRollback>
 
 namespace zelmora {
 namespace {
@@ -33,14 +29,17 @@ QString historyTitle(const WorkoutPlan& plan)
     }
     case RoutineKind::BodyPart:
         return plan.GetRawTitle();
-    case RoutineKind::Program:
-        return RecommendProgramData::find(plan.routineID)->GetName(true);
+    case RoutineKind::Program: {
+        // Nor need its program still be in the catalogue, after an update that dropped it.
+        const RecommendProgram* program = RecommendProgramData::find(plan.routineID);
+        return program ? program->GetName(true) : plan.GetRawTitle();
+    }
     }
     Q_UNREACHABLE();
 }
 
 /// The workout as the history is to have it, stamped with the moment it was finished, in whole Unix seconds.
-PendingWorkouts::Pending finishedWorkout(const Workout& workout, double seconds, double finishedAt)
+KeptWorkouts::Kept finishedWorkout(const Workout& workout, double seconds, double finishedAt)
 {
     WorkoutRoutineResult result = workout.result(seconds);
     result.title = historyTitle(workout.plan());
@@ -48,25 +47,51 @@ PendingWorkouts::Pending finishedWorkout(const Workout& workout, double seconds,
     return {result, workout.loggedSets()};
 }
 
-/// Stores the workout with its sets, and only then counts it for the routine's week or reports it to the server.
-bool saveDataLocal(const PendingWorkouts::Pending& finished)
+/// Stores the workout with its sets, and only then counts it for the routine's week or reports it to the server. One
+/// stored already was counted when it was stored.
+WorkoutRoutineResult::Saving saveDataLocal(const KeptWorkouts::Kept& finished)
 {
+    using Saving = WorkoutRoutineResult::Saving;
     const WorkoutRoutineResult& workout = finished.workout;
     logInfo("saveDataLocal, workoutPlan.routineBodyPartIndex: ", workout.routineBodyPartIndex);
-    if (!WorkoutRoutineResult::save(workout, finished.sets))
-        return false;
+    const Saving saving = WorkoutRoutineResult::save(workout, finished.sets);
+    if (saving != Saving::Stored)
+        return saving;
 
     if (routineKind(workout.routineID) == RoutineKind::Program) {
         RecommendProgramData::report(RecommendProgramData::Event::Finished, workout.routineID);
-        return true;
+        return saving;
     }
-    // A kept workout may outlive its routine, or belong to a week gone by, which the next start would not count.
-    const auto routine = WorkoutRoutineModel::GetWorkoutRoutineModel(workout.routineID);
-    const QDateTime monday = DateTimeExtensions::StartOfWeek(Clock::now().toLocalTime(), Qt::Monday);
-    if (routineKind(workout.routineID) == RoutineKind::User && routine
-        && workout.createTimestamp > monday.toSecsSinceEpoch())
-        routine->markDayDone(workout.routineBodyPartIndex);
-    return true;
+    // A kept workout may outlive its routine, or belong to a week gone by, which the records tell.
+    if (const auto routine = WorkoutRoutineModel::GetWorkoutRoutineModel(workout.routineID);
+        routine && routineKind(workout.routineID) == RoutineKind::User)
+        routine->reloadDoneDays();
+    return saving;
+}
+
+/// What became of a workout given to the records.
+enum class Ending { Stored, Kept, Lost };
+
+/// Stores the workout or, when the database refuses it, keeps it apart, where neither the next interrupted workout nor
+/// time can take it. Its saved state goes once either holds it, and stays when neither does, which the user is told.
+Ending storeOrKeep(const KeptWorkouts::Kept& finished)
+{
+    const Ending ending = saveDataLocal(finished) != WorkoutRoutineResult::Saving::Failed ? Ending::Stored
+                          : KeptWorkouts().keep(finished)                                 ? Ending::Kept
+                                                                                          : Ending::Lost;
+    if (ending != Ending::Lost)
+        ResumeState::removeFrom(services().defaultSaveFile);
+    if (ending == Ending::Kept)
+        App::buttonmanager->showWorkoutKeptToast();
+    if (ending == Ending::Lost)
+        App::buttonmanager->showSaveFailedToast();
+    return ending;
+}
+
+/// The interrupted workout of the state as the history is to have it, dated when it was last trained.
+KeptWorkouts::Kept asItStood(const ResumeState& state)
+{
+    return finishedWorkout(state.workout, state.totalTimeSpent, double(state.savedAt));
 }
 
 } // namespace
@@ -114,53 +139,66 @@ void WorkoutPlansView::DoneWorkoutPlan()
 {
     const double seconds = m_stopwatch.currentTime();
     const auto routine = WorkoutRoutineModel::GetWorkoutRoutineModel(m_workout->plan().routineID);
-    const PendingWorkouts::Pending finished = finishedWorkout(*m_workout, seconds, TrainingDatabase::timestamp());
+    const KeptWorkouts::Kept finished = finishedWorkout(*m_workout, seconds, TrainingDatabase::timestamp());
 
     // Until the database has the workout the resume state does, so that neither a kill nor a failure loses it.
     SaveRoutineStatusData();
     tearDown();
     logInfo("Workout plan Done.......");
-    const bool isStored = saveDataLocal(finished);
-    if (isStored) {
-        RemoveLocalRoutineStatusData();
+    const Ending ending = storeOrKeep(finished);
+    if (ending == Ending::Stored)
         storeKeptWorkouts();
-    } else if (PendingWorkouts().keep(finished)) {
-        // Kept apart, where neither the next interrupted workout nor time can take it.
-        RemoveLocalRoutineStatusData();
-        App::buttonmanager->showWorkoutKeptToast();
-    } else {
-        App::buttonmanager->showSaveFailedToast();
-    }
 
     // Only a stored workout counts.
     const std::optional<int> timesDone =
-        isStored ? std::optional(int(WorkoutRoutineResult::GetWorkoutRoutineResults(routine->ID).size()))
-                 : std::nullopt;
+        ending == Ending::Stored
+            ? std::optional(int(WorkoutRoutineResult::GetWorkoutRoutineResults(finished.workout.routineID).size()))
+            : std::nullopt;
     App::gameObjectManager->routineDoneExerciseDetailDataView->showResult(routine, timesDone, seconds, finished.sets);
 }
 
 void WorkoutPlansView::keepUnresumableWorkout()
 {
-    const std::optional<ResumeState> state = ResumeState::loadUnresumable(services().defaultSaveFile);
-    const auto isKept = [&] {
-        return PendingWorkouts().holds(state->workout.plan().routineID, state->workout.loggedSets());
-    };
+    const std::optional<ResumeState> state = ResumeState::loadToStore(services().defaultSaveFile);
     // As the stop dialog would, a workout too short to be saved is let go.
-    if (!state || !state->workout.isWorthSaving(state->totalTimeSpent) || isKept())
+    if (!state || state->canGoOn() || !state->workout.isWorthSaving(state->totalTimeSpent))
         return;
     logInfo(
         "LoadRoutineStatusData, the interrupted workout can no longer go on, so it is kept to be stored as it stood");
-    if (PendingWorkouts().keep(finishedWorkout(state->workout, state->totalTimeSpent, double(state->savedAt))))
+    if (KeptWorkouts().keep(asItStood(*state)))
         RemoveLocalRoutineStatusData();
+}
+
+bool WorkoutPlansView::keepAnotherWorkoutsState() const
+{
+    const SaveFile& file = services().defaultSaveFile;
+    const std::optional<QString> identity = ResumeState::identityIn(file);
+    if (!identity || *identity == m_workout->identity())
+        return true;
+    const std::optional<ResumeState> other = ResumeState::loadToStore(file);
+    if (!other || !other->workout.isWorthSaving(other->totalTimeSpent)
+        || WorkoutRoutineResult::isStored(other->workout.identity()))
+        return true;
+    logInfo("SaveRoutineStatusData, the saved state of another workout is kept to be stored as it stood");
+    return KeptWorkouts().keep(asItStood(*other));
+}
+
+void WorkoutPlansView::CancelContinueDoing(const ResumeState& state)
+{
+    // As the stop dialog with its box ticked: one worth saving is stored as it stood, and a shorter one goes.
+    if (!state.workout.isWorthSaving(state.totalTimeSpent)) {
+        RemoveLocalRoutineStatusData();
+        return;
+    }
+    logInfo("CancelContinueDoing, the interrupted workout is stored as it stood");
+    // One that cannot be stored nor kept is offered again at the next start.
+    if (storeOrKeep(asItStood(state)) == Ending::Stored)
+        App::buttonmanager->showKeptWorkoutStoredToast();
 }
 
 void WorkoutPlansView::storeKeptWorkouts()
 {
-    // Each one stored is a write, after which this would run again before the lists of stored workouts know it.
-    if (m_isStoringKeptWorkouts)
-        return;
-    const QScopedValueRollback isStoring(m_isStoringKeptWorkouts, true);
-    if (PendingWorkouts().storeAll(saveDataLocal) > 0)
+    if (KeptWorkouts().storeAll(saveDataLocal) > 0)
         App::buttonmanager->showKeptWorkoutStoredToast();
 }
 

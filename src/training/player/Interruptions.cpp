@@ -3,7 +3,6 @@
 #include "app/dialogs/ModalWindows.h"
 #include "platform/Language.h"
 #include "platform/process/Services.h"
-#include "training/player/rules/PendingWorkouts.h"
 #include "training/player/rules/ResumeState.h"
 #include "training/records/WorkoutRoutineModel.h"
 
@@ -31,6 +30,8 @@ bool WorkoutPlansView::SaveRoutineStatusData() const
         return false;
     }
     logInfo("SaveRoutineStatusData");
+    if (!keepAnotherWorkoutsState())
+        return false;
     return ResumeState{*m_workout, m_stopwatch.currentTime()}.saveTo(services().defaultSaveFile);
 }
 
@@ -40,18 +41,13 @@ void WorkoutPlansView::LoadRoutineStatusData(bool routinesAreRead)
     if (routinesAreRead)
         keepUnresumableWorkout();
     storeKeptWorkouts();
-    std::optional<ResumeState> state = ResumeState::loadFrom(services().defaultSaveFile);
-    // Kept already, when the app was ended before the saved state of a workout that the database refused was removed.
-    if (state && PendingWorkouts().holds(state->workout.plan().routineID, state->workout.loggedSets())) {
-        logInfo("LoadRoutineStatusData, the workout is kept to be stored");
-        state.reset();
-    }
+    const std::optional<ResumeState> state = ResumeState::loadFrom(services().defaultSaveFile);
     if (!state)
         return;
     confirm({.content = localized("您有未完成的训练，是否继续训练？",
                                   "You have an unfinished training, would you like to continue the training?"),
              .onOk = [this, state] { ContinueDoing(*state); },
-             .onCancel = CancelContinueDoing});
+             .onCancel = [this, state] { CancelContinueDoing(*state); }});
 }
 
 void WorkoutPlansView::ContinueDoing(ResumeState state)

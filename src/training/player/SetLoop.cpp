@@ -9,10 +9,14 @@
 #include "platform/process/Services.h"
 #include "training/player/rules/WorkoutTexts.h"
 
+#include <utility>
+
 namespace zelmora {
 namespace {
 
 constexpr double kAddedRestSeconds = 10;
+/// The most of the time trained that a kill between two sets may take with it.
+constexpr double kSecondsBetweenKeeps = 15;
 
 } // namespace
 
@@ -40,7 +44,7 @@ void WorkoutPlansView::StartDoing(WorkoutPlan workoutPlan, std::vector<WorkoutPl
 
     run(Workout(std::move(workoutPlan), std::move(itemModelList)), 0);
     m_workout->beginSet();
-    SaveRoutineStatusData();
+    keepProgress();
     speak(workoutText::introCue(*m_workout));
 }
 
@@ -48,11 +52,36 @@ void WorkoutPlansView::run(Workout workout, double secondsSpent)
 {
     m_workout = std::move(workout);
     App::isWorkoutRoutineDoing = true;
+    m_timeKept = secondsSpent;
+    m_hasToldSetsAreNotKept = false;
     m_stopwatch.setCurrentTime(secondsSpent);
     m_stopwatch.start();
     showGroup(doingViewsGameObject);
     showCurrentExercise();
     playCurrentExercise();
+}
+
+void WorkoutPlansView::keepLoggedSets()
+{
+    // Once a workout: a disk that is full stays so for a while, and a toast at every set would say nothing new.
+    if (!keepProgress() && !std::exchange(m_hasToldSetsAreNotKept, true))
+        App::buttonmanager->showSetsNotKeptToast();
+}
+
+void WorkoutPlansView::keepTimeTrained()
+{
+    // Only while the workout runs. The frames stand still in the background, and the time away is added, and so
+    // kept, on the return.
+    if (!m_workout || !m_stopwatch.isCounting() || m_stopwatch.currentTime() - m_timeKept < kSecondsBetweenKeeps)
+        return;
+    keepProgress();
+}
+
+bool WorkoutPlansView::keepProgress()
+{
+    // Noted before the write, so that a disk that cannot take it is tried again in a while, not at every frame.
+    m_timeKept = m_stopwatch.currentTime();
+    return SaveRoutineStatusData();
 }
 
 void WorkoutPlansView::playCurrentExercise()
@@ -72,7 +101,7 @@ void WorkoutPlansView::doneAction()
         endAfterLastSet();
         return;
     }
-    SaveRoutineStatusData();
+    keepLoggedSets();
     startRest(step);
 }
 
@@ -111,7 +140,7 @@ void WorkoutPlansView::moveBy(int positions, Button* pressed)
     App::speakerManager->StopSpeaker();
     if (!m_workout->moveBy(positions))
         return;
-    SaveRoutineStatusData();
+    keepProgress();
     showCurrentExercise();
     playCurrentExercise();
     speak(workoutText::navigationCue(*m_workout));

@@ -5,7 +5,6 @@
 #include "catalogue/exercises/ExerciseManager.h"
 #include "platform/Language.h"
 #include "platform/process/Services.h"
-#include "training/database/TrainingDatabase.h"
 #include "training/player/rules/WorkoutTexts.h"
 
 #include <cmath>
@@ -38,23 +37,19 @@ WorkoutPlansView::WorkoutPlansView(QObject* parent) : View(parent)
     // The countdown rounds up, so that it reads zero only when the rest is over.
     m_rest.onChange = [this] { restingTimer->setText(workoutText::clockFace(std::ceil(m_rest.currentTime()))); };
     m_rest.onTimeUp = [this] { restingTimeDone(false); };
-    m_stopwatch.onChange = [this] { totalTimeTextTimer->setText(workoutText::clockFace(m_stopwatch.currentTime())); };
+    m_stopwatch.onChange = [this] {
+        totalTimeTextTimer->setText(workoutText::clockFace(m_stopwatch.currentTime()));
+        keepTimeTrained();
+    };
 
     workoutPlanTitle->setRichText(true);
     connect(&services().speech, &SpeechEngine::voicesReady, this, &WorkoutPlansView::showVoiceGuideSwitch);
-}
-
-WorkoutPlansView::~WorkoutPlansView()
-{
-    TrainingDatabase::setAfterEachWrite({});
 }
 
 void WorkoutPlansView::Start()
 {
     UpdateUILanguage();
     LoadWorkoutPlansOptions();
-    // A workout that the database refused is stored as soon as it takes any write again.
-    TrainingDatabase::setAfterEachWrite([this] { storeKeptWorkouts(); });
 }
 
 void WorkoutPlansView::UpdateUILanguage()

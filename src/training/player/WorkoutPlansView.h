@@ -25,7 +25,6 @@ public:
     static constexpr int kPanelHeight = 800;
 
     explicit WorkoutPlansView(QObject* parent);
-    ~WorkoutPlansView() override;
 
     CONTROL(Group, header)
     CONTROL(Button, stopButton)
@@ -111,6 +110,12 @@ private:
 
     // SetLoop.cpp
     void run(Workout workout, double secondsSpent);
+    /// Keeps the running workout after a set, and tells the user once when the disk cannot take it.
+    void keepLoggedSets();
+    /// Keeps the time trained as it grows, so that a kill long after the last set loses little of it.
+    void keepTimeTrained();
+    /// Writes the resume state; false when the disk did not take it.
+    bool keepProgress();
     void playCurrentExercise();
     void doneAction();
     void startRest(Workout::Step step);
@@ -142,7 +147,6 @@ private:
 
     // Interruptions.cpp
     void ContinueDoing(ResumeState state);
-    static void CancelContinueDoing() { RemoveLocalRoutineStatusData(); }
     static void RemoveLocalRoutineStatusData();
 
     // Endings.cpp
@@ -151,18 +155,26 @@ private:
     void StopOrDoneWorkoutPlan();
     void stopWorkoutPlan();
     void DoneWorkoutPlan();
+    /// Ends the interrupted workout that the user chose not to go on with.
+    void CancelContinueDoing(const ResumeState& state);
     /// Stores the workouts that the database refused before, and tells the user when it takes any.
     void storeKeptWorkouts();
     /// Keeps an interrupted workout that can no longer go on with the workouts to be stored, so that its sets are not
     /// lost to the next workout.
     void keepUnresumableWorkout();
+    /// Before the running workout's state takes the place of a saved one, keeps the saved one apart when it is another
+    /// workout's and worth saving. False when it could not be kept, so that it must not be overwritten.
+    bool keepAnotherWorkoutsState() const;
     void tearDown();
     void StopDoing();
 
     std::optional<Workout> m_workout;
     Timer m_rest{Timer::Kind::Countdown};
     Timer m_stopwatch{Timer::Kind::Stopwatch};
-    bool m_isStoringKeptWorkouts = false;
+    /// The stopwatch's reading when the resume state was last written from here.
+    double m_timeKept = 0;
+    /// Whether this workout has said that the disk cannot take its sets.
+    bool m_hasToldSetsAreNotKept = false;
 };
 
 } // namespace zelmora

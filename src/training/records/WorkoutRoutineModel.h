@@ -67,6 +67,8 @@ public:
     void proposeNextDay();
     /// Notes a finished day and proposes the next open one, if there is any.
     void markDayDone(int routineIndex);
+    /// Notes the days that the records hold as done this week, as after a workout of the routine was stored.
+    void reloadDoneDays();
 
     // Names, in the current language (RoutineNames.cpp)
 

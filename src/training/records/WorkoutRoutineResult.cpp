@@ -1,5 +1,7 @@
 #include "training/records/WorkoutRoutineResult.h"
 
+#include <QUuid>
+
 #include <algorithm>
 
 namespace zelmora {
@@ -14,23 +16,19 @@ std::vector<WorkoutRoutineResult> WorkoutRoutineResult::GetWorkoutRoutineResults
     return workouts;
 }
 
-bool WorkoutRoutineResult::isStored(int routineID, const std::vector<WorkoutPlanActionSetResult>& sets)
+QString WorkoutRoutineResult::earlierIdentity(int routineID, const WorkoutPlanActionSetResult& firstSet)
 {
-    if (sets.empty())
-        return false;
-    const WorkoutPlanActionSetResult& first = sets.front();
-    const auto isFirst = [&](const WorkoutPlanActionSetResult& set) {
-        return set.createTimestamp == first.createTimestamp && set.exerciseID == first.exerciseID
-               && set.setNumber == first.setNumber && set.bodyPartKey == first.bodyPartKey && set.reps == first.reps
-               && set.weight == first.weight;
-    };
-    const auto isOfRoutine = [&](int resultID) {
-        return std::ranges::any_of(workoutRoutineResults, [&](const WorkoutRoutineResult& workout) {
-            return workout.ID == resultID && workout.routineID == routineID;
-        });
-    };
-    return std::ranges::any_of(WorkoutPlanActionSetResult::allWorkoutPlanActionSetResults,
-                               [&](const auto& set) { return isFirst(set) && isOfRoutine(set.routineResultID); });
+    // A name-based identity, which a random one never equals.
+    static const QUuid kEarlierWorkouts("{5b0e8f3c-2a41-4c8e-9d63-7f1a2c9e4b10}");
+    const QString name = QString("%1 %2 %3 %4 %5 %6 %7")
+                             .arg(routineID)
+                             .arg(qint64(firstSet.createTimestamp))
+                             .arg(firstSet.exerciseID)
+                             .arg(firstSet.setNumber)
+                             .arg(firstSet.bodyPartKey)
+                             .arg(firstSet.reps)
+                             .arg(firstSet.weight);
+    return QUuid::createUuidV5(kEarlierWorkouts, name).toString(QUuid::WithoutBraces);
 }
 
 } // namespace zelmora

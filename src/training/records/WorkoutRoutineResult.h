@@ -22,6 +22,12 @@ struct WorkoutRoutineResult {
     double totalTimeSeconds = 0;
     /// Whole Unix seconds, at which it was saved.
     double createTimestamp = 0;
+    /// Given when the workout starts, and never to another: the database holds one workout of each. Empty in the rows
+    /// stored before workouts had one.
+    QString identity;
+
+    /// What became of a workout given to be stored.
+    enum class Saving { Stored, StoredAlready, Failed };
 
     /// Every finished workout, newest first.
     static std::vector<WorkoutRoutineResult> workoutRoutineResults;
@@ -31,12 +37,14 @@ struct WorkoutRoutineResult {
     static std::vector<WorkoutRoutineResult> GetWorkoutRoutineResults(int routineID);
 
     /// Stamps the workout with the time, unless it has one, and stores it with its sets, given in logging order. Only
-    /// then do they join the front of their lists. A workout that is stored already is not stored again. False means
-    /// that the failure is logged and that nothing has changed anywhere.
-    [[nodiscard]] static bool save(WorkoutRoutineResult workout, std::vector<WorkoutPlanActionSetResult> sets);
-    /// Whether the lists hold the routine's workout of these sets. A workout is known by its first set: the moment a
-    /// set was logged is a whole second, which no rounding changes, and no two workouts log one in the same second.
-    static bool isStored(int routineID, const std::vector<WorkoutPlanActionSetResult>& sets);
+    /// then do they join the front of their lists. The database refuses a second workout of the same identity, which
+    /// is then stored already. Failed means that the failure is logged and that nothing has changed anywhere.
+    [[nodiscard]] static Saving save(WorkoutRoutineResult workout, std::vector<WorkoutPlanActionSetResult> sets);
+    /// Whether the database holds the workout of this identity. False as well when it cannot be read.
+    static bool isStored(const QString& identity);
+    /// The identity of a workout begun by a version of the app that gave none, made of what that version told its
+    /// workouts apart by: the routine and the first set. The same workout, in the resume state or kept, gets the same.
+    static QString earlierIdentity(int routineID, const WorkoutPlanActionSetResult& firstSet);
 
     bool operator==(const WorkoutRoutineResult&) const = default;
 };

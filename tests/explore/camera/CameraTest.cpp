@@ -3,6 +3,7 @@
 #include "explore/human/AnimationManager.h"
 #include "platform/stage/Stage.h"
 #include "support/AppTest.h"
+#include "support/SampleExercises.h"
 
 namespace zelmora {
 namespace {
@@ -112,6 +113,26 @@ TEST_F(Camera, ADragTurnsItAboutTheCentreAndATapLeavesItAlone)
     EXPECT_NEAR(QVector3D::dotProduct(level(standing).normalized(), level(camera().position()).normalized()), 0, 0.02);
     EXPECT_NEAR(camera().position().y(), standing.y(), kNear) << "a level drag does not tilt";
     EXPECT_FALSE(App::cameraMovement->isCameraMoveing) << "the release ends the orbit";
+}
+
+// The user's turn and zoom are for the exercise on the figure; the next one is framed as if opened alone.
+TEST_F(Camera, TheNextExerciseIsFramedAfreshAfterADragAndAPinch)
+{
+    startOnTheExercisePage();
+    App::animationManager->playActionByID(kPlank, false, "");
+    app().settle();
+    const QVector3D position = camera().position();
+    const QQuaternion rotation = camera().rotation();
+    const double fieldOfView = camera().fieldOfView();
+
+    app().drag(kBeside, kBeside - QPointF(300, 200), 0.3);
+    app().pinch(1.5);
+    ASSERT_NE(camera().rotation(), rotation);
+    App::animationManager->playActionByID(kPlank, false, "");
+    app().settle();
+    EXPECT_NEAR((camera().position() - position).length(), 0, kNear);
+    EXPECT_TRUE(qFuzzyCompare(camera().rotation(), rotation));
+    EXPECT_EQ(camera().fieldOfView(), fieldOfView);
 }
 
 TEST_F(Camera, APinchZoomsWithinItsLimits)

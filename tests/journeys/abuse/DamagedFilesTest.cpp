@@ -489,6 +489,7 @@ TEST_F(DamagedFiles, AWorkoutWhoseIdsNameNothingNeverStopsTheStart)
         const char* what;
         Edit edit;
     } kCases[] = {
+        {"SaveFile.json", "a program", inPlan("routineID", kNoProgram)},
         {"SaveFile.json", "a body part's routine", inPlan("routineID", kNoBodyPartRoutine)},
         {"SaveFile.json", "a routine of the user's", inPlan("routineID", kNoUserRoutine)},
         {"SaveFile.json", "a training day", inPlan("routineBodyPartIndex", kNoDay)},
@@ -515,12 +516,6 @@ TEST_F(DamagedFiles, AWorkoutWhoseIdsNameNothingNeverStopsTheStart)
         SCOPED_TRACE(testing::Message() << file << " naming no " << what);
         expectStartWith(file, edit);
     }
-}
-
-// The resumed workout of a program that is gone still ends the start, in a screen of the workout player.
-TEST_F(DamagedFiles, DISABLED_AResumedWorkoutOfAProgramThatIsGoneNeverStopsTheStart)
-{
-    expectStartWith("SaveFile.json", [](QJsonObject& json) { setIn(json, "workoutPlan", "routineID", kNoProgram); });
 }
 
 } // namespace

@@ -138,6 +138,29 @@ TEST_F(FullDisk, AStartChangesNoFile)
     EXPECT_TRUE(m_drive.standardError().contains("Cannot write"));
 }
 
+TEST_F(FullDisk, TheFirstSetThatCannotBeKeptSaysSoOnceInEachLanguage)
+{
+    const std::map<Language, QString> toasts{
+        {Language::English, "The storage is full. Your sets cannot be kept until there is room."},
+        {Language::Chinese, "存储空间已满，腾出空间前本次训练的组无法保存"}};
+    for (const auto& [language, toast] : toasts) {
+        setLanguage(language);
+        useCopyOfRoutineFolder();
+        // Full from the first write: the start and the workout's first save fail without a word, the first set says
+        // so, and neither the saves of the time trained nor the next set say it again.
+        run("tap MyProgram1\ntap startButton\nscreen\ntap doneButton\nscreen\nwait 16\nscreen\ntap skipButton\n"
+            "tap doneButton\nscreen\nquit\n",
+            1);
+        EXPECT_FALSE(m_drive.crashed());
+        const QStringList& answers = m_drive.answers();
+        ASSERT_EQ(answers.size(), 11);
+        EXPECT_FALSE(answers[2].contains(toast));
+        EXPECT_TRUE(answers[4].contains(toast)) << answers[4].toStdString();
+        EXPECT_FALSE(answers[6].contains(toast)) << "not for the time trained";
+        EXPECT_FALSE(answers[9].contains(toast)) << "once a workout";
+    }
+}
+
 TEST_P(FullDiskAtEveryWrite, ReplacesNoFileWithLessAndStoresTheWorkoutOnceThereIsRoom)
 {
     useCopyOfRoutineFolder();

@@ -4,6 +4,8 @@
 #include "training/database/TrainingDatabase.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QTest>
 
 #include <iostream>
@@ -70,11 +72,7 @@ protected:
     QString useNewFolder(const QString& copied = {})
     {
         const QString folder = dataFile(QString::number(++m_runs));
-        QDir().mkpath(folder);
-        for (const QString& file : copied.isEmpty() ? QStringList() : QDir(copied).entryList(QDir::Files))
-            QFile::copy(copied + '/' + file, folder + '/' + file);
-        qputenv("ZELMORA_DATA_DIR", folder.toUtf8());
-        Settings::reload();
+        useDataFolder(folder, copied);
         return folder;
     }
 
@@ -187,6 +185,27 @@ TEST_F(SuddenDeath, AWorkoutKilledInTheForegroundComesBackWithEverySetLoggedAndI
               << std::accumulate(setsBeforeKills.begin(), setsBeforeKills.end(), 0) << " in all): " << withEverySet
               << " resumed with every set logged, " << withTheSetInProgressToo << " with the set in progress too, "
               << lost << " lost a logged set\n";
+}
+
+TEST_F(SuddenDeath, AWorkoutKilledLongAfterItsLastSetComesBackWithNearlyAllTheTimeTrained)
+{
+    useNewFolder();
+    ASSERT_FALSE(run(kRoutineScript, 0).crashed());
+    m_drive.start("tap MyProgram1\ntap startButton\ntap doneButton\ntap skipButton\nwait 220\nwait 60\nquit\n");
+    m_drive.waitForAnswers(5);
+    m_drive.kill();
+    ASSERT_TRUE(m_drive.crashed());
+
+    run("wait 2\ntap okButton\nscreen\nquit\n", 0);
+    ASSERT_GE(m_drive.answers().size(), 3);
+    const QJsonArray controls = QJsonDocument::fromJson(m_drive.answers()[2].toUtf8())["controls"].toArray();
+    const auto clock = std::ranges::find_if(
+        controls, [](const QJsonValue& control) { return control["name"] == "totalTimeTextTimer"; });
+    ASSERT_NE(clock, controls.end());
+    const QStringList minutesAndSeconds = clock->toObject()["text"].toString().split(':');
+    ASSERT_EQ(minutesAndSeconds.size(), 2);
+    const int seconds = minutesAndSeconds[0].toInt() * 60 + minutesAndSeconds[1].toInt();
+    EXPECT_GE(seconds, 205) << "at most 15 s behind the 220 trained";
 }
 
 } // namespace

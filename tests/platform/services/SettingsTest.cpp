@@ -3,6 +3,10 @@
 #include "ServiceTest.h"
 #include "platform/device/Device.h"
 
+#include <QDir>
+
+#include <sys/stat.h>
+
 namespace zelmora {
 namespace {
 
@@ -65,6 +69,23 @@ TEST_F(SettingsTest, ThePasswordAndTheDeviceIdentifierAreMadeOncePerDataFolder)
     qputenv("ZELMORA_DATA_DIR", folder.filePath("other").toUtf8());
     EXPECT_NE(secrets().first, first.first);
     EXPECT_NE(secrets().second, first.second);
+}
+
+TEST_F(SettingsTest, TheDataFolderAndTheParentsThatItMakesAreTheUsersAlone)
+{
+    const auto mode = [&](const char* name) {
+        struct stat status {};
+        ::stat(QFile::encodeName(folder.filePath(name)).constData(), &status);
+        return status.st_mode & 0777;
+    };
+    QDir().mkpath(folder.filePath("shared"));
+    ::chmod(QFile::encodeName(folder.filePath("shared")).constData(), 0755);
+    qputenv("ZELMORA_DATA_DIR", folder.filePath("shared/made/data").toUtf8());
+
+    EXPECT_EQ(Settings::preparedDataDir(), folder.filePath("shared/made/data"));
+    EXPECT_EQ(mode("shared/made"), 0700);
+    EXPECT_EQ(mode("shared/made/data"), 0700);
+    EXPECT_EQ(mode("shared"), 0755) << "a folder that was there is left as it was";
 }
 
 } // namespace

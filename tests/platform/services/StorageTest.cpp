@@ -87,6 +87,7 @@ TEST_F(Storage, ADamagedFileIsLoggedSetAsideBesideTheEarlierCopiesAndTreatedAsAb
     for (const auto& [contents, password] : cases) {
         complaints.clear();
         writeFile(path, contents);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
         SaveFile file(path, password);
         EXPECT_FALSE(file.has("user"));
         EXPECT_TRUE(file.save("user", "again"));
@@ -95,19 +96,34 @@ TEST_F(Storage, ADamagedFileIsLoggedSetAsideBesideTheEarlierCopiesAndTreatedAsAb
                             contents);
         for (const auto& [copy, copied] : copies)
             EXPECT_EQ(readFile(copy), copied) << "an earlier copy is kept as it was";
+        EXPECT_TRUE(isPrivate(copies.back().first)) << "though the damaged file was readable by all";
         EXPECT_EQ(complaints.size(), 1);
     }
 }
 
-TEST_F(Storage, AWriteSweepsAwayTheCopyThatAnEarlierOneCutOffLeft)
+TEST_F(Storage, AWriteSweepsAwayOnlyTheCopyThatAnEarlierOneCutOffLeft)
 {
-    const QString leftover = path + ".wStjvj";
-    const QString other = path + ".backup-1";
-    for (const QString& name : {leftover, other})
-        writeFile(name, "{}");
+    const QString leftover = path + ".zelmora-new";
+    writeFile(leftover, "{\"user\":");
+    // The user's own files beside it, some named as other programs name their temporaries.
+    const QStringList theUsers{path + ".backup", path + ".old-v1",  path + ".mine!!",
+                               path + ".wStjvj", path + ".zelmora", folder.filePath("other.zelmora-new")};
+    for (const QString& name : theUsers)
+        writeFile(name, "mine");
     ASSERT_TRUE(SaveFile(path, "password").save({{"user", "nickname"}}));
     EXPECT_FALSE(QFile::exists(leftover));
-    EXPECT_TRUE(QFile::exists(other)) << "not a copy of this file's";
+    for (const QString& name : theUsers)
+        EXPECT_EQ(readFile(name), "mine") << name.toStdString();
+}
+
+TEST_F(Storage, AWriteThroughALinkReplacesTheFileThatItLeadsTo)
+{
+    const QString elsewhere = folder.filePath("elsewhere");
+    ASSERT_TRUE(SaveFile(elsewhere).save("user", "first"));
+    ASSERT_TRUE(QFile::link(elsewhere, path));
+    ASSERT_TRUE(SaveFile(path).save("user", "nickname"));
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
+    EXPECT_EQ(SaveFile(elsewhere).load("user").toString(), "nickname");
 }
 
 TEST_F(Storage, AWriteThatFailsSaysSo)

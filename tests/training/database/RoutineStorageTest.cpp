@@ -77,7 +77,7 @@ TEST_F(RoutineStorage, ARoutineComesBackWithItsChoicesDaysAndEntries)
 
 TEST_F(RoutineStorage, ADeletedRoutineKeepsItsIdAndItsWorkouts)
 {
-    ASSERT_TRUE(WorkoutRoutineResult::save({.routineID = routine->ID}, {}));
+    ASSERT_EQ(WorkoutRoutineResult::save({.routineID = routine->ID}, {}), WorkoutRoutineResult::Saving::Stored);
     ASSERT_TRUE(routine->DelRoutine());
     loadLists();
     EXPECT_THAT(Routine::workoutRoutineModels, IsEmpty());
@@ -89,7 +89,8 @@ TEST_F(RoutineStorage, OnlyItsOwnWorkoutsSinceMondayCountAsDone)
 {
     const auto finish = [](int routineID, int day, const QDateTime& moment) {
         Clock::set(moment);
-        ASSERT_TRUE(WorkoutRoutineResult::save({.routineID = routineID, .routineBodyPartIndex = day}, {}));
+        ASSERT_EQ(WorkoutRoutineResult::save({.routineID = routineID, .routineBodyPartIndex = day}, {}),
+                  WorkoutRoutineResult::Saving::Stored);
     };
     const QDateTime monday({2024, 3, 11}, {0, 0});
     finish(1, 2, monday.addSecs(-1));

@@ -13,24 +13,25 @@ class WorkoutStorage : public TrainingDataTest {
 protected:
     static bool saveWorkout(int weight)
     {
-        return WorkoutRoutineResult::save({.routineID = 20002,
-                                           .routineBodyPartIndex = 2,
-                                           .title = "推荐 'one'",
-                                           .bodyPartKeyStrings = {kChest, kAbs},
-                                           .exerciseCount = 2,
-                                           .totalTimeSeconds = 754.25},
-                                          {{.bodyPartKey = kChest,
-                                            .exerciseID = kBenchPress,
-                                            .setNumber = 1,
-                                            .reps = 10,
-                                            .weight = weight,
-                                            .createTimestamp = 100},
-                                           {.bodyPartKey = kAbs,
-                                            .exerciseID = kPlank,
-                                            .setNumber = 1,
-                                            .reps = -30,
-                                            .weight = -1,
-                                            .createTimestamp = 200}});
+        return (WorkoutRoutineResult::save({.routineID = 20002,
+                                            .routineBodyPartIndex = 2,
+                                            .title = "推荐 'one'",
+                                            .bodyPartKeyStrings = {kChest, kAbs},
+                                            .exerciseCount = 2,
+                                            .totalTimeSeconds = 754.25},
+                                           {{.bodyPartKey = kChest,
+                                             .exerciseID = kBenchPress,
+                                             .setNumber = 1,
+                                             .reps = 10,
+                                             .weight = weight,
+                                             .createTimestamp = 100},
+                                            {.bodyPartKey = kAbs,
+                                             .exerciseID = kPlank,
+                                             .setNumber = 1,
+                                             .reps = -30,
+                                             .weight = -1,
+                                             .createTimestamp = 200}})
+                == WorkoutRoutineResult::Saving::Stored);
     }
 
     static auto lists()
@@ -79,6 +80,32 @@ TEST_F(WorkoutStorage, WorkoutsAndSetsAreNewestFirstBeforeAndAfterARestart)
     EXPECT_THAT(Set::GetWorkoutPlanActionSetResultsByRoutineResultID(1),
                 ElementsAre(Field(&Set::reps, -30), Field(&Set::weight, 40)));
     EXPECT_THAT(Set::didExerciseIDs, ElementsAre(kPlank, kBenchPress));
+}
+
+TEST_F(WorkoutStorage, AFileOfAnEarlierVersionGetsTheIdentityAndHoldsOneWorkoutOfEach)
+{
+    using Saving = WorkoutRoutineResult::Saving;
+    QFile::remove(TrainingDatabase::path());
+    {
+        SqlDatabase earlier(TrainingDatabase::path());
+        earlier.run("CREATE TABLE WorkoutRoutineResult (ID INTEGER PRIMARY KEY AUTOINCREMENT, remoteID INTEGER, "
+                    "routineID INTEGER, title TEXT, routineBodyPartIndex INTEGER, bodyPartKeyStrings TEXT, "
+                    "exerciseCount INTEGER, totalTimeSeconds REAL, createTimestamp REAL)");
+        earlier.run("INSERT INTO WorkoutRoutineResult (routineID, title) VALUES (1, 'Old'), (1, 'Older')");
+    }
+    const WorkoutRoutineResult workout{.routineID = 2, .title = "New", .identity = "one"};
+    EXPECT_EQ(WorkoutRoutineResult::save(workout, {{.bodyPartKey = kChest}}), Saving::Stored);
+    EXPECT_EQ(WorkoutRoutineResult::save({.routineID = 3, .identity = "one"}, {{.bodyPartKey = kAbs}}),
+              Saving::StoredAlready)
+        << "whatever else it holds";
+    EXPECT_EQ(WorkoutRoutineResult::save({.routineID = 4}, {}), Saving::Stored) << "nor is an empty one any other's";
+    EXPECT_EQ(
+        sql("SELECT group_concat(ifnull(title, '') || ':' || ifnull(identity, '-'), ' ') FROM WorkoutRoutineResult")
+            .toString(),
+        "Old:- Older:- New:one :-");
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM ExercisePerSetResult").toInt(), 1);
+    EXPECT_TRUE(WorkoutRoutineResult::isStored("one"));
+    EXPECT_FALSE(WorkoutRoutineResult::isStored("two"));
 }
 
 TEST_F(WorkoutStorage, AWorkoutWhoseLastSetIsRefusedLeavesNoTrace)
@@ -149,7 +176,8 @@ TEST_F(WorkoutStorage, AFileThatIsNoDatabaseLoadsAsEmptyAndIsLeftAsItIs)
 
 TEST_F(WorkoutStorage, ADamagedPageAmongTheSetsIsNotTakenForTheirEnd)
 {
-    ASSERT_TRUE(WorkoutRoutineResult::save({}, std::vector<Set>(1000, {.bodyPartKey = kChest})));
+    ASSERT_EQ(WorkoutRoutineResult::save({}, std::vector<Set>(1000, {.bodyPartKey = kChest})),
+              WorkoutRoutineResult::Saving::Stored);
     const int pageSize = sql("PRAGMA page_size").toInt();
     overwrite(fileContents().size() - 3 * pageSize, QByteArray(pageSize, '\xff'));
     loadLists();

@@ -2,6 +2,7 @@
 
 #include "platform/storage/SaveFile.h"
 #include "training/TrainingDataTest.h"
+#include "training/records/KeptWorkouts.h"
 
 #include <QJsonArray>
 
@@ -66,16 +67,46 @@ TEST_F(SavedWorkout, IsOfferedForHalfAnHour)
 
 TEST_F(SavedWorkout, IsNotOfferedNorStoredTwiceOnceTheHistoryHasIt)
 {
+    using Saving = WorkoutRoutineResult::Saving;
     state.saveTo(file);
-    // A stopwatch that does not survive the round trip through the file exactly, as the one the check once relied on.
-    const double seconds = 0.1 + 0.2;
-    ASSERT_TRUE(WorkoutRoutineResult::save(state.workout.result(seconds), state.workout.loggedSets()));
-    loadLists();
+    ASSERT_EQ(WorkoutRoutineResult::save(state.workout.result(300), state.workout.loggedSets()), Saving::Stored);
     EXPECT_FALSE(ResumeState::loadFrom(file));
 
-    EXPECT_TRUE(WorkoutRoutineResult::save(state.workout.result(state.totalTimeSpent), state.workout.loggedSets()));
+    // Whatever the clock says, and whatever else it holds, the database takes one workout of each identity.
+    WorkoutRoutineResult again = state.workout.result(state.totalTimeSpent);
+    again.createTimestamp = 5;
+    const std::vector<WorkoutRoutineResult> listed = WorkoutRoutineResult::workoutRoutineResults;
+    EXPECT_EQ(WorkoutRoutineResult::save(again, {}), Saving::StoredAlready);
     EXPECT_EQ(sql("SELECT COUNT(*) FROM WorkoutRoutineResult").toInt(), 1);
     EXPECT_EQ(sql("SELECT COUNT(*) FROM ExercisePerSetResult").toInt(), 1);
+    EXPECT_EQ(WorkoutRoutineResult::workoutRoutineResults, listed);
+}
+
+TEST_F(SavedWorkout, OneSavedWithoutAnIdentityGetsTheSameOneWhereverItIsRead)
+{
+    using Saving = WorkoutRoutineResult::Saving;
+    state.saveTo(file);
+    file.remove({"workoutIdentity"});
+    const auto earlier = ResumeState::loadFrom(file);
+    ASSERT_TRUE(earlier);
+    EXPECT_FALSE(earlier->workout.identity().isEmpty());
+    EXPECT_EQ(ResumeState::loadFrom(file)->workout.identity(), earlier->workout.identity()) << "the same each time";
+
+    // Kept by that version as well, before the state could be removed.
+    const QString keptPath = dataFile("PendingWorkouts.json");
+    KeptWorkouts kept(keptPath);
+    KeptWorkouts::Kept copy{earlier->workout.result(300), earlier->workout.loggedSets()};
+    copy.workout.identity.clear();
+    ASSERT_TRUE(kept.keep(copy));
+    ASSERT_EQ(kept.load().size(), 1);
+    EXPECT_EQ(kept.load()[0].workout.identity, earlier->workout.identity());
+
+    EXPECT_EQ(
+        kept.storeAll([](const KeptWorkouts::Kept& one) { return WorkoutRoutineResult::save(one.workout, one.sets); }),
+        1);
+    EXPECT_EQ(WorkoutRoutineResult::save(earlier->workout.result(300), earlier->workout.loggedSets()),
+              Saving::StoredAlready);
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM WorkoutRoutineResult").toInt(), 1);
 }
 
 TEST_F(SavedWorkout, IsLoggedAndNotOfferedWhenItsPlanOrTimesAreDamaged)

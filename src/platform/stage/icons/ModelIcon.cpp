@@ -10,7 +10,7 @@ void ModelIcon::show(ModelAsset& model, const QStringList& names)
 {
     disconnect(m_waitForModel);
     if (model.isLoaded()) {
-        m_turntable.emplace(model.file(), names);
+        m_turntable.emplace(model.file(), names, bars);
         return;
     }
     m_turntable.reset();

@@ -15,6 +15,7 @@ public:
     using Control::Control;
 
     double secondsPerTurn = 3;
+    Turntable::Bars bars = Turntable::Bars::Turn;
 
     /// Shows the nodes of these names as soon as the model is loaded. Names that it lacks are passed over.
     void show(ModelAsset& model, const QStringList& names);

@@ -12,6 +12,14 @@ namespace zelmora {
 namespace {
 
 constexpr float kTiltDegrees = 14;
+/// A piece so many times longer than it is wide and tall is a bar.
+constexpr float kBarLength = 3;
+/// The slope of the picture's diagonal, the longest line in it.
+constexpr float kBarSlopeDegrees = 45;
+/// Turned this far towards the eye, a bar shows the faces of its plates, not only their rims.
+constexpr float kBarYawDegrees = 35;
+/// Keeps the ends of a bar off the rounded corners of its tile.
+constexpr float kBarRoom = 1.08f;
 /// Left between the two halves of a pair, as a share of their height.
 constexpr float kGapInPair = 0.08f;
 
@@ -41,7 +49,7 @@ Bounds boundsOf(const Vertices& vertices)
 
 } // namespace
 
-Turntable::Turntable(const ModelFile& file, const QStringList& names)
+Turntable::Turntable(const ModelFile& file, const QStringList& names, Bars bars)
 {
     const std::vector<Transform> placements = file.inModelSpace(file.restPose());
     for (const QString& name : names) {
@@ -55,6 +63,9 @@ Turntable::Turntable(const ModelFile& file, const QStringList& names)
         }
         moveToMiddle(firstVertex);
     }
+    m_isBar = bars == Bars::Roll && isBar();
+    if (m_isBar)
+        layAlongX();
     fillFrame();
 }
 
@@ -78,26 +89,77 @@ void Turntable::moveToMiddle(std::size_t firstVertex)
         vertex.position[0] += shift;
 }
 
+bool Turntable::isBar() const
+{
+    const QVector3D size = boundsOf(m_vertices).size();
+    return std::max(size.x(), size.z()) >= kBarLength * std::max(size.y(), std::min(size.x(), size.z()));
+}
+
+void Turntable::layAlongX()
+{
+    const QVector3D size = boundsOf(m_vertices).size();
+    if (size.x() >= size.z())
+        return;
+    for (Vertex& vertex : m_vertices) {
+        vertex.position = {vertex.position.z(), vertex.position.y(), -vertex.position.x()};
+        vertex.normal = {vertex.normal.z(), vertex.normal.y(), -vertex.normal.x()};
+    }
+}
+
 void Turntable::fillFrame()
 {
     const QVector3D centre = boundsOf(m_vertices).centre();
-    const float tilt = qDegreesToRadians(kTiltDegrees);
-    float reach = std::numeric_limits<float>::epsilon();
-    for (Vertex& vertex : m_vertices) {
+    for (Vertex& vertex : m_vertices)
         vertex.position -= centre;
-        const float radius = std::hypot(vertex.position.x(), vertex.position.z());
-        reach = std::max({reach, radius, std::abs(vertex.position.y()) * std::cos(tilt) + radius * std::sin(tilt)});
-    }
+    const float reach = m_isBar ? barReach() : uprightReach();
     for (Vertex& vertex : m_vertices)
         vertex.position /= reach;
 }
 
-QImage Turntable::picture(int side, float degrees) const
+float Turntable::uprightReach() const
+{
+    const float tilt = qDegreesToRadians(kTiltDegrees);
+    float reach = std::numeric_limits<float>::epsilon();
+    for (const Vertex& vertex : m_vertices) {
+        const QVector3D& at = vertex.position;
+        const float radius = std::hypot(at.x(), at.z());
+        reach = std::max({reach, radius, std::abs(at.y()) * std::cos(tilt) + radius * std::sin(tilt)});
+    }
+    return reach;
+}
+
+// Measured every ten degrees of the roll, which misses less of the reach than the room left to the corners.
+float Turntable::barReach() const
+{
+    constexpr int kDegreesPerStep = 10;
+    float reach = std::numeric_limits<float>::epsilon();
+    for (int degrees = 0; degrees < 360; degrees += kDegreesPerStep) {
+        const QMatrix4x4 turn = turned(float(degrees));
+        for (const Vertex& vertex : m_vertices) {
+            const QVector3D at = turn.map(vertex.position);
+            reach = std::max({reach, std::abs(at.x()), std::abs(at.y())});
+        }
+    }
+    return reach * kBarRoom;
+}
+
+QMatrix4x4 Turntable::turned(float degrees) const
 {
     QMatrix4x4 turn;
-    turn.rotate(kTiltDegrees, 1, 0, 0);
-    turn.rotate(degrees, 0, 1, 0);
+    if (m_isBar) {
+        turn.rotate(kBarSlopeDegrees, 0, 0, 1);
+        turn.rotate(kBarYawDegrees, 0, 1, 0);
+        turn.rotate(degrees, 1, 0, 0);
+    } else {
+        turn.rotate(kTiltDegrees, 1, 0, 0);
+        turn.rotate(degrees, 0, 1, 0);
+    }
+    return turn;
+}
 
+QImage Turntable::picture(int side, float degrees) const
+{
+    const QMatrix4x4 turn = turned(degrees);
     std::vector<Raster::Point> points;
     points.reserve(m_vertices.size());
     for (const Vertex& vertex : m_vertices)

@@ -1,7 +1,8 @@
 import QtQuick
 import Zelmora
 
-// The header of a page: a back chevron and a centred title. Children stand at its right end.
+// The header of a page: a back chevron and a centred title. Children stand at its right end. Over the stage the title
+// stands on a plate, as the round buttons do.
 Item {
     id: header
 
@@ -23,7 +24,15 @@ Item {
         size: header.overStage ? 72 : 84
         overStage: header.overStage
     }
+    StagePlate {
+        anchors.centerIn: titleText
+        width: titleText.contentWidth + 2 * Theme.gap
+        height: Theme.stageDiscSize
+        visible: header.overStage && titleText.visible && titleText.text !== ""
+    }
     LabelText {
+        id: titleText
+
         anchors.centerIn: parent
         width: header.width - 2 * (Math.max(backButton.width, actionRow.width) + Theme.gap)
         height: header.height

@@ -1,8 +1,8 @@
 import QtQuick
 import Zelmora
 
-// A button that is only a glyph. Give it a `caption` for screen readers. Over the stage it stands on a white disc
-// with a soft shadow, so that it reads over any scene.
+// A button that is only a glyph. Give it a `caption` for screen readers. Over the stage it stands on a plate, so that
+// it reads over any scene.
 TapArea {
     id: button
 
@@ -15,27 +15,11 @@ TapArea {
     implicitWidth: Theme.touch
     implicitHeight: Theme.touch
 
-    // Rings that widen as they fade make the shadow's edge soft.
-    component ShadowRing: Rectangle {
-        required property int spread
-
-        anchors { centerIn: parent; verticalCenterOffset: 3 }
-        width: Theme.stageDiscSize + spread
-        height: width
-        radius: width / 2
-        color: Theme.stageDiscShadow
-    }
-
-    Item {
+    StagePlate {
         anchors.centerIn: parent
         width: Theme.stageDiscSize
         height: width
         visible: button.overStage
-
-        ShadowRing { spread: 12 }
-        ShadowRing { spread: 8 }
-        ShadowRing { spread: 4 }
-        Rectangle { anchors.fill: parent; radius: width / 2; color: Theme.stageDisc }
     }
     IconGlyph {
         anchors.centerIn: parent

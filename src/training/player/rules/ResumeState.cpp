@@ -21,6 +21,7 @@ constexpr auto kPosition = "currentActionIndex";
 constexpr auto kSetInProgress = "currentSetsIndex";
 constexpr auto kSavedAt = "SaveRoutineStatusDataTimestamp";
 constexpr auto kTotalTime = "totalTimeSpent";
+constexpr auto kIdentity = "workoutIdentity";
 
 constexpr int kOfferSeconds = 1800;
 
@@ -44,7 +45,7 @@ bool isInCatalogue(int exerciseID, const QString& bodyPartKey)
 }
 
 /// Whether its routine and training day are there to go on in.
-bool canGoOn(const WorkoutPlan& plan)
+bool hasRoutineAndDay(const WorkoutPlan& plan)
 {
     const auto routine = WorkoutRoutineModel::GetWorkoutRoutineModel(plan.routineID);
     return routine
@@ -58,7 +59,7 @@ enum class Purpose { GoingOn, Storing };
 void checkPlan(const WorkoutPlan& plan, Purpose purpose)
 {
     if (purpose == Purpose::GoingOn)
-        check(canGoOn(plan), "routine or training day");
+        check(hasRoutineAndDay(plan), "routine or training day");
     check(plan.restingTime > 0 && !plan.done, "plan");
 }
 
@@ -110,8 +111,12 @@ ResumeState read(const SaveFile& file, qint64 savedAt, Purpose purpose)
     // Read before the state is built, since a member destroyed by a later one's throw would be destroyed twice.
     const double totalTimeSpent = required(file, kTotalTime).toDouble(-1);
     auto sets = usable(eachSetFromJson(required(file, kLoggedSets)), kLoggedSets);
-    ResumeState state{Workout(std::move(plan), usable(items, kItems), std::move(sets), position), totalTimeSpent,
-                      savedAt};
+    QString identity = file.load(kIdentity).toString();
+    // Saved by a version that gave workouts no identity.
+    if (identity.isEmpty() && !sets.empty())
+        identity = WorkoutRoutineResult::earlierIdentity(plan.routineID, sets.front());
+    ResumeState state{Workout(std::move(plan), usable(items, kItems), std::move(sets), position, std::move(identity)),
+                      totalTimeSpent, savedAt};
     check(state.totalTimeSpent >= 0 && state.totalTimeSpent < std::numeric_limits<int>::max(), kTotalTime);
     return state;
 }
@@ -126,12 +131,13 @@ bool ResumeState::saveTo(SaveFile& file) const
                       {kPosition, workout.position()},
                       {kSetInProgress, workout.currentSetsIndex()},
                       {kSavedAt, Clock::now().toSecsSinceEpoch()},
-                      {kTotalTime, totalTimeSpent}});
+                      {kTotalTime, totalTimeSpent},
+                      {kIdentity, workout.identity()}});
 }
 
 bool ResumeState::removeFrom(SaveFile& file)
 {
-    return file.remove({kPlan, kItems, kLoggedSets, kPosition, kSetInProgress, kSavedAt, kTotalTime});
+    return file.remove({kPlan, kItems, kLoggedSets, kPosition, kSetInProgress, kSavedAt, kTotalTime, kIdentity});
 }
 
 namespace {
@@ -151,13 +157,12 @@ bool isPastTheOffer(qint64 savedAt)
     return Clock::now().toSecsSinceEpoch() - savedAt > kOfferSeconds;
 }
 
-/// So it is when the app was ended between storing the workout and removing its state.
-bool isStored(const ResumeState& state)
-{
-    return WorkoutRoutineResult::isStored(state.workout.plan().routineID, state.workout.loggedSets());
-}
-
 } // namespace
+
+bool ResumeState::canGoOn() const
+{
+    return !isPastTheOffer(savedAt) && hasRoutineAndDay(workout.plan());
+}
 
 std::optional<ResumeState> ResumeState::loadFrom(const SaveFile& file)
 try {
@@ -166,7 +171,8 @@ try {
         return std::nullopt;
 
     ResumeState state = read(file, *savedAt, Purpose::GoingOn);
-    if (isStored(state)) {
+    // So it is when the app was ended between storing the workout and removing its state.
+    if (WorkoutRoutineResult::isStored(state.workout.identity())) {
         logInfo("LoadRoutineStatusData, the workout is stored already");
         return std::nullopt;
     }
@@ -176,19 +182,28 @@ try {
     return std::nullopt;
 }
 
-std::optional<ResumeState> ResumeState::loadUnresumable(const SaveFile& file)
+std::optional<ResumeState> ResumeState::loadToStore(const SaveFile& file)
 try {
     const std::optional<qint64> savedAt = savedAtIn(file);
     if (!savedAt)
         return std::nullopt;
     ResumeState state = read(file, *savedAt, Purpose::Storing);
-    if ((!isPastTheOffer(*savedAt) && canGoOn(state.workout.plan())) || state.workout.loggedSets().empty()
-        || isStored(state))
+    if (state.workout.loggedSets().empty())
         return std::nullopt;
     return state;
 } catch (const Failure& failure) {
     logError("LoadRoutineStatusData, the workout cannot be stored either, ", failure.message());
     return std::nullopt;
+}
+
+std::optional<QString> ResumeState::identityIn(const SaveFile& file)
+{
+    if (!file.has(kSavedAt))
+        return std::nullopt;
+    if (const QString identity = file.load(kIdentity).toString(); !identity.isEmpty())
+        return identity;
+    const std::optional<ResumeState> state = loadToStore(file);
+    return state ? std::optional(state->workout.identity()) : std::nullopt;
 }
 
 } // namespace zelmora

@@ -22,12 +22,18 @@ struct ResumeState {
 
     /// The saved state, if it is recent and still to be finished. An exercise or a set that cannot be used is logged
     /// and left out; a state whose plan or times are damaged is logged and gives nothing. It is checked against the
-    /// routines, the catalogue and the finished workouts, so those must be loaded.
+    /// routines and the catalogue, so those must be loaded, and against the finished workouts in the database.
     static std::optional<ResumeState> loadFrom(const SaveFile& file);
-    /// The saved state that can no longer be offered, being past the time to go on or without its routine or training
-    /// day, but whose logged sets are not stored: left there, they would only wait for the next workout to overwrite
-    /// them. The routines must be loaded, or every state would seem to have lost its routine.
-    static std::optional<ResumeState> loadUnresumable(const SaveFile& file);
+    /// The saved state with its logged sets, whether or not it can go on, to be stored as it stood. None when no set
+    /// was logged or it cannot be read.
+    static std::optional<ResumeState> loadToStore(const SaveFile& file);
+    /// The identity of the workout whose state the file holds. None when it holds none, or when it holds the state of
+    /// a version that gave workouts no identity and that has no logged set or cannot be read.
+    static std::optional<QString> identityIn(const SaveFile& file);
+
+    /// Whether it can still be offered: it is recent, and its routine and training day are there. The routines must
+    /// be loaded, or every state would seem to have lost its routine.
+    bool canGoOn() const;
 };
 
 } // namespace zelmora

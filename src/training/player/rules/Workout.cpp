@@ -7,6 +7,7 @@
 #include "training/player/rules/MoveElement.h"
 
 #include <QSet>
+#include <QUuid>
 
 #include <algorithm>
 #include <tuple>
@@ -33,11 +34,12 @@ void copyNumbersToEntry(const Workout::Item& item)
 
 } // namespace
 
-Workout::Workout(WorkoutPlan plan, std::vector<Item> items, std::vector<Set> loggedSets, int position)
+Workout::Workout(WorkoutPlan plan, std::vector<Item> items, std::vector<Set> loggedSets, int position, QString identity)
     : workoutPlan(std::move(plan)),
       workoutPlanActionItemModelList(std::move(items)),
       workoutPlanActionSetResultList(std::move(loggedSets)),
-      currentActionIndex(position)
+      currentActionIndex(position),
+      m_identity(identity.isEmpty() ? QUuid::createUuid().toString(QUuid::WithoutBraces) : std::move(identity))
 {
     if (position < 0 || position > lastPosition())
         throw Failure(concatenated("The workout has no exercise at position ", position));
@@ -202,7 +204,8 @@ WorkoutRoutineResult Workout::result(double seconds) const
             .routineBodyPartIndex = plan().routineBodyPartIndex,
             .bodyPartKeyStrings = bodyParts,
             .exerciseCount = int(exercises.size()),
-            .totalTimeSeconds = seconds};
+            .totalTimeSeconds = seconds,
+            .identity = identity()};
 }
 
 } // namespace zelmora

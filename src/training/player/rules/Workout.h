@@ -20,8 +20,13 @@ public:
     /// What follows a finished set.
     enum class Step { NextSet, NextExercise, End };
 
-    /// Starts at `position`, with the sets logged so far. Throws a Failure unless there is an item at that position.
-    Workout(WorkoutPlan plan, std::vector<Item> items, std::vector<Set> loggedSets = {}, int position = 0);
+    /// Starts at `position`, with the sets logged so far. Throws a Failure unless there is an item at that position. A
+    /// workout that goes on keeps its identity; a new one gets one of its own.
+    Workout(WorkoutPlan plan, std::vector<Item> items, std::vector<Set> loggedSets = {}, int position = 0,
+            QString identity = {});
+
+    /// Which workout this is, wherever it is kept, and once it is stored.
+    const QString& identity() const { return m_identity; }
 
     const WorkoutPlan& plan() const { return workoutPlan; }
     const std::vector<Item>& items() const { return workoutPlanActionItemModelList; }
@@ -83,6 +88,7 @@ private:
     std::vector<Item> workoutPlanActionItemModelList;
     std::vector<Set> workoutPlanActionSetResultList;
     int currentActionIndex;
+    QString m_identity;
     bool m_isChanged = false;
 };
 

@@ -1,4 +1,4 @@
-#include "training/player/rules/PendingWorkouts.h"
+#include "training/records/KeptWorkouts.h"
 
 #include "training/TrainingDataTest.h"
 
@@ -8,25 +8,29 @@
 namespace zelmora {
 namespace {
 
-using Pending = PendingWorkouts::Pending;
+using Kept = KeptWorkouts::Kept;
 
-class KeptWorkouts : public TrainingDataTest {
+class KeptWorkoutsFile : public TrainingDataTest {
 protected:
     /// A workout of one set, told apart by the moment of the set.
-    static Pending workoutAt(double setTimestamp)
+    static Kept workoutAt(double setTimestamp)
     {
         return {
-            .workout = {.routineID = 1, .routineBodyPartIndex = 1, .title = "Back", .totalTimeSeconds = 300},
+            .workout = {.routineID = 1,
+                        .routineBodyPartIndex = 1,
+                        .title = "Back",
+                        .totalTimeSeconds = 300,
+                        .identity = QString::number(setTimestamp)},
             .sets = {
                 {.bodyPartKey = kBack, .exerciseID = 1, .setNumber = 1, .reps = 10, .createTimestamp = setTimestamp}}};
     }
 
     const QString path = dataFile("PendingWorkouts.json");
     SaveFile file{path};
-    PendingWorkouts kept{path};
+    KeptWorkouts kept{path};
 };
 
-TEST_F(KeptWorkouts, OneThatCannotBeReadStaysInTheFileAsItWas)
+TEST_F(KeptWorkoutsFile, OneThatCannotBeReadStaysInTheFileAsItWas)
 {
     ASSERT_TRUE(kept.keep(workoutAt(1000)));
     ASSERT_TRUE(kept.keep(workoutAt(2000)));
@@ -36,7 +40,7 @@ TEST_F(KeptWorkouts, OneThatCannotBeReadStaysInTheFileAsItWas)
     records[0] = unreadable;
     file.save("workouts", records);
 
-    EXPECT_EQ(kept.storeAll([](const Pending&) { return true; }), 1);
+    EXPECT_EQ(kept.storeAll([](const Kept&) { return WorkoutRoutineResult::Saving::Stored; }), 1);
     EXPECT_EQ(file.load("workouts").toArray(), QJsonArray{unreadable})
         << "the readable one is stored and gone, the other left as it was";
     ASSERT_TRUE(kept.keep(workoutAt(3000)));
@@ -47,7 +51,7 @@ TEST_F(KeptWorkouts, OneThatCannotBeReadStaysInTheFileAsItWas)
     EXPECT_THAT(takeErrors(), testing::Each(testing::HasSubstr("Left out of the kept workouts")));
 }
 
-TEST_F(KeptWorkouts, OneWithADamagedSetIsLeftOutAndTheOthersAreRead)
+TEST_F(KeptWorkoutsFile, OneWithADamagedSetIsLeftOutAndTheOthersAreRead)
 {
     QJsonValue deep = 1;
     for (int level = 0; level < 1000; ++level)
@@ -71,7 +75,7 @@ TEST_F(KeptWorkouts, OneWithADamagedSetIsLeftOutAndTheOthersAreRead)
         records[0] = damaged;
         file.save("workouts", records);
 
-        const std::vector<Pending> read = kept.load();
+        const std::vector<Kept> read = kept.load();
         ASSERT_EQ(read.size(), 1);
         EXPECT_EQ(read[0].sets[0].createTimestamp, 2000);
         EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("damaged list of sets")));

@@ -1,4 +1,4 @@
-#include "training/player/rules/PendingWorkouts.h"
+#include "training/records/KeptWorkouts.h"
 
 #include "platform/Failure.h"
 #include "platform/Log.h"
@@ -15,9 +15,9 @@ namespace {
 
 constexpr auto kWorkouts = "workouts";
 
-QJsonObject toJson(const PendingWorkouts::Pending& pending)
+QJsonObject toJson(const KeptWorkouts::Kept& kept)
 {
-    const WorkoutRoutineResult& workout = pending.workout;
+    const WorkoutRoutineResult& workout = kept.workout;
     return {{"routineID", workout.routineID},
             {"routineBodyPartIndex", workout.routineBodyPartIndex},
             {"title", workout.title},
@@ -25,10 +25,11 @@ QJsonObject toJson(const PendingWorkouts::Pending& pending)
             {"exerciseCount", workout.exerciseCount},
             {"totalTimeSeconds", workout.totalTimeSeconds},
             {"createTimestamp", workout.createTimestamp},
-            {"sets", zelmora::toJson(pending.sets)}};
+            {"identity", workout.identity},
+            {"sets", zelmora::toJson(kept.sets)}};
 }
 
-PendingWorkouts::Pending fromJson(const QJsonValue& json)
+KeptWorkouts::Kept fromJson(const QJsonValue& json)
 {
     const auto field = [&](const char* name) {
         const QJsonValue value = json[name];
@@ -46,26 +47,31 @@ PendingWorkouts::Pending fromJson(const QJsonValue& json)
     const double createTimestamp = field("createTimestamp").toDouble();
     std::vector<WorkoutPlanActionSetResult> sets = setsFromJson(field("sets"));
     const QJsonArray bodyPartKeys = field("bodyPartKeyStrings").toArray();
-
-    PendingWorkouts::Pending pending{.workout = {.routineID = routineID,
-                                                 .routineBodyPartIndex = routineBodyPartIndex,
-                                                 .title = std::move(title),
-                                                 .exerciseCount = exerciseCount,
-                                                 .totalTimeSeconds = totalTimeSeconds,
-                                                 .createTimestamp = createTimestamp},
-                                     .sets = std::move(sets)};
-    for (const QJsonValue& key : bodyPartKeys)
-        pending.workout.bodyPartKeyStrings += key.toString();
-    if (pending.sets.empty())
+    if (sets.empty())
         throw Failure("A kept workout has no sets");
-    return pending;
+    // Kept by a version that gave workouts no identity.
+    QString identity = json["identity"].toString();
+    if (identity.isEmpty())
+        identity = WorkoutRoutineResult::earlierIdentity(routineID, sets.front());
+
+    KeptWorkouts::Kept kept{.workout = {.routineID = routineID,
+                                        .routineBodyPartIndex = routineBodyPartIndex,
+                                        .title = std::move(title),
+                                        .exerciseCount = exerciseCount,
+                                        .totalTimeSeconds = totalTimeSeconds,
+                                        .createTimestamp = createTimestamp,
+                                        .identity = std::move(identity)},
+                            .sets = std::move(sets)};
+    for (const QJsonValue& key : bodyPartKeys)
+        kept.workout.bodyPartKeyStrings += key.toString();
+    return kept;
 }
 
 } // namespace
 
-PendingWorkouts::PendingWorkouts() : PendingWorkouts(Settings::current().dataFile("PendingWorkouts.json")) {}
+KeptWorkouts::KeptWorkouts() : KeptWorkouts(Settings::current().dataFile("PendingWorkouts.json")) {}
 
-PendingWorkouts::Contents PendingWorkouts::read() const
+KeptWorkouts::Contents KeptWorkouts::read() const
 {
     Contents contents;
     for (const QJsonValue& json : m_file.load(kWorkouts).toArray()) {
@@ -79,48 +85,45 @@ PendingWorkouts::Contents PendingWorkouts::read() const
     return contents;
 }
 
-std::vector<PendingWorkouts::Pending> PendingWorkouts::load() const
+std::vector<KeptWorkouts::Kept> KeptWorkouts::load() const
 {
     return read().readable;
 }
 
-bool PendingWorkouts::keep(Pending pending)
+bool KeptWorkouts::keep(Kept kept)
 {
     Contents contents = read();
-    contents.readable.push_back(std::move(pending));
+    // A workout only grows, so the later copy of one holds all that the earlier did.
+    if (!kept.workout.identity.isEmpty()) {
+        std::erase_if(contents.readable,
+                      [&](const Kept& earlier) { return earlier.workout.identity == kept.workout.identity; });
+    }
+    contents.readable.push_back(std::move(kept));
     return write(contents);
 }
 
-bool PendingWorkouts::holds(int routineID, const std::vector<WorkoutPlanActionSetResult>& sets) const
+int KeptWorkouts::storeAll(const std::function<WorkoutRoutineResult::Saving(const Kept&)>& store)
 {
-    return !sets.empty() && std::ranges::any_of(load(), [&](const Pending& pending) {
-        return pending.workout.routineID == routineID && pending.sets.front() == sets.front();
-    });
-}
-
-int PendingWorkouts::storeAll(const std::function<bool(const Pending&)>& store)
-{
+    using Saving = WorkoutRoutineResult::Saving;
     Contents contents = read();
     if (contents.readable.empty())
         return 0;
     int storedNow = 0;
-    std::erase_if(contents.readable, [&](const Pending& pending) {
-        const bool isNew = !WorkoutRoutineResult::isStored(pending.workout.routineID, pending.sets);
-        if (!store(pending))
-            return false;
-        storedNow += isNew ? 1 : 0;
-        return true;
+    std::erase_if(contents.readable, [&](const Kept& kept) {
+        const Saving saving = store(kept);
+        storedNow += saving == Saving::Stored ? 1 : 0;
+        return saving != Saving::Failed;
     });
-    // Those that stay in the file although stored are known as stored the next time.
+    // Those that stay in the file although stored are refused by the database the next time.
     write(contents);
     return storedNow;
 }
 
-bool PendingWorkouts::write(const Contents& contents)
+bool KeptWorkouts::write(const Contents& contents)
 {
     QJsonArray array = contents.unreadable;
-    for (const Pending& pending : contents.readable)
-        array += toJson(pending);
+    for (const Kept& kept : contents.readable)
+        array += toJson(kept);
     if (array.isEmpty())
         return m_file.remove({kWorkouts});
     return m_file.save(kWorkouts, array);
