@@ -24,7 +24,7 @@ namespace {
 /// Reads single settings, by the name of their variable without its prefix, and reports the malformed ones.
 class SettingsReader {
 public:
-    explicit SettingsReader(const QString& path) : m_file(path, QSettings::IniFormat)
+    explicit SettingsReader(const QString& path) : m_file(readablePath(path), QSettings::IniFormat)
     {
         if (m_file.status() != QSettings::NoError)
             logError("The settings file ", path, " is unreadable or malformed");
@@ -70,6 +70,16 @@ public:
     }
 
 private:
+    /// A settings file holds a few lines. One far larger is damage, which is not read at all rather than read whole.
+    static QString readablePath(const QString& path)
+    {
+        constexpr qint64 kLargestFile = 1 << 20;
+        if (QFileInfo(path).size() <= kLargestFile)
+            return path;
+        logError("The settings file ", path, " is ignored: it is larger than ", kLargestFile >> 10, " kB");
+        return {};
+    }
+
     static QByteArray variable(const QByteArray& name) { return "ZELMORA_" + name; }
 
     // The value is left out: it may be a secret pasted into the wrong place.

@@ -17,6 +17,19 @@ constexpr int kLongestRunMilliseconds = 300'000;
 
 void DriveProcess::start(const QByteArray& script, const Switches& switches)
 {
+    begin(script, switches);
+    m_drive.closeWriteChannel();
+}
+
+void DriveProcess::send(const QByteArray& script)
+{
+    m_drive.write(script);
+    if (script.endsWith("quit\n"))
+        m_drive.closeWriteChannel();
+}
+
+void DriveProcess::begin(const QByteArray& script, const Switches& switches)
+{
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("LD_PRELOAD", QCoreApplication::applicationDirPath() + "/libkill-switch.so");
     for (const auto& [variable, value] : switches)
@@ -33,7 +46,6 @@ void DriveProcess::start(const QByteArray& script, const Switches& switches)
     m_drive.setProcessEnvironment(environment);
     m_drive.start(QCoreApplication::applicationDirPath() + "/drive", {"--size", "135x240"});
     m_drive.write(script);
-    m_drive.closeWriteChannel();
 }
 
 void DriveProcess::waitForAnswers(qsizetype count)

@@ -16,6 +16,10 @@ public:
 
     /// Starts the script; its last command should be `quit`.
     void start(const QByteArray& script, const Switches& switches = {});
+    /// Starts the first part of a script, to which send() adds the rest.
+    void begin(const QByteArray& script, const Switches& switches = {});
+    /// The rest of the script, when its last command is `quit`.
+    void send(const QByteArray& script);
     /// Waits until the program has answered so many commands, or has ended.
     void waitForAnswers(qsizetype count);
     /// Waits for the end, and reloads the settings, since the program may have changed them.

@@ -18,6 +18,8 @@ namespace {
 
 constexpr int kNotificationIdLength = 10;
 constexpr int kStartsThatAskForReview[] = {3, 6, 10};
+/// Far past the last start that asks; the count stops there rather than overflowing.
+constexpr int kMostCountedStarts = 1'000'000'000;
 constexpr std::chrono::milliseconds kPatienceAtQuit(500);
 
 WorkoutPlansView& player()
@@ -90,7 +92,8 @@ void FitnessApplication::onQuit()
 void FitnessApplication::AskForReview()
 {
     Preferences& preferences = services().preferences;
-    const int earlierStarts = preferences.getInt("OpenAppCount");
+    // Counted by the app itself, so that a negative one is damage, and the count goes on from zero.
+    const int earlierStarts = std::clamp(preferences.getInt("OpenAppCount"), 0, kMostCountedStarts);
     const int hasReviewed = preferences.getInt("hasReviewed");
     logInfo("..........FitnessApplication AskForReview, OpenAppCount: ", earlierStarts, ", hasReviewed: ", hasReviewed,
             "........");

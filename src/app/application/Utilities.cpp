@@ -11,6 +11,7 @@
 #include <QRandomGenerator>
 
 #include <array>
+#include <cmath>
 #include <string_view>
 
 namespace zelmora {
@@ -57,6 +58,10 @@ QString FitnessApplication::GetChineseNum(int num)
 
 QDateTime FitnessApplication::UnixTimeStampToDateTime(double unixTimeStamp)
 {
+    // The last second of the year 9999. A damaged time beyond it, or none at all, would overflow the milliseconds.
+    constexpr double kLatestSeconds = 253'402'300'799;
+    if (!(std::abs(unixTimeStamp) <= kLatestSeconds))
+        return {};
     return QDateTime::fromMSecsSinceEpoch(qRound64(unixTimeStamp * 1000));
 }
 

@@ -8,6 +8,13 @@
 #include <QJsonDocument>
 
 namespace zelmora {
+namespace {
+
+/// Far more than the app ever writes to one of these files: anything larger is damage, and read whole it could take
+/// all the memory there is.
+constexpr qint64 kLargestFile = 50 << 20;
+
+} // namespace
 
 SaveFile::SaveFile(QString path, const std::optional<QString>& password) : m_path(std::move(path)), m_cipher(password)
 {
@@ -37,6 +44,10 @@ QJsonObject SaveFile::read() const
         return {};
     if (!file.open(QIODevice::ReadOnly)) {
         setAside(file.errorString());
+        return {};
+    }
+    if (file.size() > kLargestFile) {
+        setAside(concatenated("it is larger than ", kLargestFile >> 20, " MB"));
         return {};
     }
     const std::optional<QByteArray> text = m_cipher ? m_cipher->open(file.readAll()) : file.readAll();

@@ -10,8 +10,8 @@
 namespace zelmora {
 
 /// A file of JSON values under text keys, encrypted when it has a password. Every change replaces the file in one
-/// step; one that fails is logged and answers false. A file that is unreadable, cut short or wrongly keyed is logged,
-/// set aside under its name plus ".damaged" (never over an earlier copy) and treated as absent.
+/// step; one that fails is logged and answers false. A file that is unreadable, cut short, wrongly keyed or larger
+/// than 50 MB is logged, set aside under its name plus ".damaged" (never over an earlier copy) and treated as absent.
 class SaveFile {
 public:
     explicit SaveFile(QString path, const std::optional<QString>& password = std::nullopt);

@@ -9,6 +9,17 @@
 namespace zelmora {
 namespace {
 
+/// As many as can be typed for a number of sets, repetitions, seconds or kilograms.
+constexpr int kMostTyped = 9999;
+
+/// Whether the numbers are ones that the app could have stored; a damaged one could make a workout of two thousand
+/// million sets.
+bool hasUsableNumbers(const RoutineBodyPartExercise& entry)
+{
+    const auto isTypeable = [](int number) { return number >= -kMostTyped && number <= kMostTyped; };
+    return entry.sets >= 1 && isTypeable(entry.sets) && isTypeable(entry.reps) && isTypeable(entry.weight);
+}
+
 /// The days of the routine done since Monday, in the order they were done: the one rule of the routine's week.
 QList<int> daysDoneThisWeek(SqlDatabase& database, int routineID)
 {
@@ -43,18 +54,28 @@ void loadEntries(SqlDatabase& database, WorkoutRoutineModel& routine)
         RoutineBodyPartExercise entry{.selected = true};
         readColumns(row, entry.ID, entry.routineID, entry.bodyPart, entry.exerciseID, entry.sets, entry.reps,
                     entry.weight, entry.routineIndex);
+        if (!hasUsableNumbers(entry)) {
+            logError("Left out exercise ", entry.ID, " of routine ", routine.ID, ": sets ", entry.sets, ", reps ",
+                     entry.reps, ", weight ", entry.weight);
+            return;
+        }
         routine.routineBodyPartExercises.push_back(std::make_shared<RoutineBodyPartExercise>(entry));
     });
 }
 
+/// The routine of the row, or none where its id cannot be one of the user's.
 std::shared_ptr<WorkoutRoutineModel> loadRoutine(SqlDatabase& database, const QSqlQuery& row)
 {
     WorkoutRoutineModel routine;
     readColumns(row, routine.ID, routine.remoteID, routine.goal, routine.rate, routine.sceneVersion, routine.gender,
                 routine.age, routine.weightUnit, routine.restingTime, routine.RecommendProgramID,
                 routine.createTimestamp);
-    if (routine.restingTime == 0)
-        routine.restingTime = kDefaultRestSeconds;
+    // One with another kind's id would be taken for a body part's routine or a program.
+    if (routine.ID < 1 || routineKind(routine.ID) != RoutineKind::User) {
+        logError("Left out routine ", routine.ID, ", whose id is none of a routine of the user's");
+        return nullptr;
+    }
+    routine.restingTime = usableRestSeconds(routine.restingTime);
 
     // Damage to one table costs the routine only what that table holds.
     for (const auto load : {loadDoneDays, loadDays, loadEntries})
@@ -98,7 +119,10 @@ void WorkoutRoutineModel::LoadHomeDataFromLocalDB()
         database.forEachRow(
             "SELECT ID, remoteID, goal, rate, sceneVersion, gender, age, weightUnit, placeholder2, placeholder3, "
             "createTimestamp FROM WorkoutRoutine WHERE placeholder1 IS NOT 1 ORDER BY ID",
-            {}, [&](const QSqlQuery& row) { workoutRoutineModels.push_back(loadRoutine(database, row)); });
+            {}, [&](const QSqlQuery& row) {
+                if (auto routine = loadRoutine(database, row))
+                    workoutRoutineModels.push_back(std::move(routine));
+            });
     });
 }
 

@@ -18,6 +18,14 @@ inline constexpr int kUnset = -1;
 
 inline constexpr int kMostUserRoutines = 3;
 inline constexpr int kDefaultRestSeconds = 30;
+/// As many as the four digits that can be typed for it.
+inline constexpr int kLongestRestSeconds = 9999;
+
+/// A rest read from a file or the database, or the default where it is none that could have been chosen.
+constexpr int usableRestSeconds(int stored)
+{
+    return stored >= 1 && stored <= kLongestRestSeconds ? stored : kDefaultRestSeconds;
+}
 inline constexpr auto kWeightUnit = "kg";
 
 /// Routines of every kind share one range of ids, which finished workouts store.

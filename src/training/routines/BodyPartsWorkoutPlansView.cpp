@@ -63,12 +63,17 @@ void BodyPartsWorkoutPlansView::showBodyPartsWorkoutPlansView(const QString& _bo
 {
     Source = _source;
     bodyPartKey = _bodyPartKey.isEmpty() ? App::animationManager->currentBodyPart : _bodyPartKey;
+    // Each is read before the plan is built: GCC destroys a member twice when a later one throws while an aggregate is
+    // being initialised.
     const int routineID = BodyPartTable::getBodyPartRoutineID(bodyPartKey);
+    QString description = BodyPartTable::getBodyPartShortContent(bodyPartKey);
+    const int restingTime =
+        usableRestSeconds(services().preferences.getInt(QString::number(routineID), kDefaultRestSeconds));
     workoutPlan = {.routineID = routineID,
                    .routineBodyPartIndex = 1,
-                   .planShortDescription = BodyPartTable::getBodyPartShortContent(bodyPartKey),
+                   .planShortDescription = std::move(description),
                    .bodyParts = {bodyPartKey},
-                   .restingTime = services().preferences.getInt(QString::number(routineID), kDefaultRestSeconds)};
+                   .restingTime = restingTime};
 
     bodyPartsWorkoutPlansTitle->setText(BodyPartTable::getBodyPartName(bodyPartKey));
     workoutPlansBodyPartContent->setText(workoutPlan.planShortDescription);

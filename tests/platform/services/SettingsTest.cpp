@@ -32,6 +32,13 @@ TEST_F(SettingsTest, AVariableOverridesTheFile)
     EXPECT_TRUE(settings.usesLocalServer());
 }
 
+TEST_F(SettingsTest, AFileFarLargerThanAnySettingsIsNotReadAtAll)
+{
+    writeFile(folder.filePath("settings.ini"), "platform=Android\n" + QByteArray(2 << 20, '#'));
+    EXPECT_EQ(Settings::load().platform, Platform::OSXEditor);
+    EXPECT_THAT(complaints, testing::ElementsAre(testing::HasSubstr("is ignored: it is larger than")));
+}
+
 TEST_F(SettingsTest, AMalformedSettingGivesOneLineThatNamesItAndCountsAsUnset)
 {
     for (const auto& [name, value] : {std::pair{"ZELMORA_PLATFORM", "Toaster"},

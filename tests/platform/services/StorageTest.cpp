@@ -75,8 +75,14 @@ TEST_F(Storage, ADamagedFileIsLoggedSetAsideBesideTheEarlierCopiesAndTreatedAsAb
     altered[38] = altered[38] ^ 1; // Within the nickname, so that only the tag can tell.
 
     const std::pair<QByteArray, std::optional<QString>> cases[]{
-        {whole, "wrong"}, {whole.chopped(1), "password"},    {whole.first(5), "password"}, {altered, "password"},
-        {"", "password"}, {R"({"user":"nick)", std::nullopt}};
+        {whole, "wrong"},
+        {whole.chopped(1), "password"},
+        {whole.first(5), "password"},
+        {altered, "password"},
+        {"", "password"},
+        {R"({"user":"nick)", std::nullopt},
+        // Whole, but far larger than any the app writes.
+        {R"({"user":"nickname"})" + QByteArray(50 << 20, ' '), std::nullopt}};
     std::vector<std::pair<QString, QByteArray>> copies;
     for (const auto& [contents, password] : cases) {
         complaints.clear();

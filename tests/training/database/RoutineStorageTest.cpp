@@ -194,5 +194,42 @@ TEST_F(RoutineStorage, ANewRoutineIsStoredWholeOrNotAtAllAndCanBeTriedAgain)
     EXPECT_EQ(contentsOf(*Routine::workoutRoutineModels.at(1)), contentsOf(fresh));
 }
 
+TEST_F(RoutineStorage, NumbersThatTheAppCouldNotHaveStoredAreLeftOutAndLogged)
+{
+    const int entries = int(routine->routineBodyPartExercises.size());
+    const struct {
+        const char* change;
+        int routinesLeft;
+        int entriesLeft;
+        int restingTime;
+    } kCases[] = {
+        {"UPDATE RoutineExercise SET sets = 0 WHERE ID = 1", 1, entries - 1, 30},
+        {"UPDATE RoutineExercise SET sets = 2147483647 WHERE ID = 1", 1, entries - 1, 30},
+        {"UPDATE RoutineExercise SET reps = 1e12 WHERE ID = 1", 1, entries - 1, 30},
+        {"UPDATE RoutineExercise SET weight = -2147483648 WHERE ID = 1", 1, entries - 1, 30},
+        {"UPDATE WorkoutRoutine SET placeholder2 = -5", 1, entries, 30},
+        {"UPDATE WorkoutRoutine SET placeholder2 = 1e308", 1, entries, 30},
+        {"UPDATE WorkoutRoutine SET placeholder2 = 9999", 1, entries, 9999},
+        {"UPDATE WorkoutRoutine SET ID = 20001", 0, 0, 0},
+        {"UPDATE WorkoutRoutine SET ID = -1", 0, 0, 0},
+    };
+    const QString sound = TrainingDatabase::path() + ".sound";
+    ASSERT_TRUE(QFile::copy(TrainingDatabase::path(), sound));
+    for (const auto& [change, routinesLeft, entriesLeft, restingTime] : kCases) {
+        SCOPED_TRACE(change);
+        QFile::remove(TrainingDatabase::path());
+        QFile::copy(sound, TrainingDatabase::path());
+        sql(change);
+        loadLists();
+        ASSERT_EQ(int(Routine::workoutRoutineModels.size()), routinesLeft);
+        if (routinesLeft > 0) {
+            const Routine& loaded = *Routine::workoutRoutineModels.at(0);
+            EXPECT_EQ(int(loaded.routineBodyPartExercises.size()), entriesLeft);
+            EXPECT_EQ(loaded.restingTime, restingTime);
+        }
+        EXPECT_EQ(takeErrors().size(), entriesLeft < entries || routinesLeft == 0 ? 1 : 0);
+    }
+}
+
 } // namespace
 } // namespace zelmora

@@ -128,6 +128,8 @@ TEST_F(SavedWorkout, IsLoggedAndNotOfferedWhenItsPlanOrTimesAreDamaged)
         {"SaveRoutineStatusDataTimestamp", "", "noon"},
         {"totalTimeSpent", "", -1},
         {"totalTimeSpent", "", 1e300},
+        // Missing once the workout of the state is made.
+        {"totalTimeSpent", "", QJsonValue::Undefined},
     };
     for (const auto& [key, field, value] : kDamages) {
         SCOPED_TRACE(std::string(key) + " " + field);

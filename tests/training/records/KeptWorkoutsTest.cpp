@@ -3,6 +3,7 @@
 #include "training/TrainingDataTest.h"
 
 #include <QJsonArray>
+#include <QJsonObject>
 
 namespace zelmora {
 namespace {
@@ -48,6 +49,37 @@ TEST_F(KeptWorkoutsFile, OneThatCannotBeReadStaysInTheFileAsItWas)
     ASSERT_EQ(kept.load().size(), 1);
     EXPECT_EQ(kept.load()[0].sets[0].createTimestamp, 3000);
     EXPECT_THAT(takeErrors(), testing::Each(testing::HasSubstr("Left out of the kept workouts")));
+}
+
+TEST_F(KeptWorkoutsFile, OneWithADamagedSetIsLeftOutAndTheOthersAreRead)
+{
+    QJsonValue deep = 1;
+    for (int level = 0; level < 1000; ++level)
+        deep = level % 2 ? QJsonValue(QJsonObject{{"a", deep}}) : QJsonValue(QJsonArray{deep});
+    const std::pair<const char*, QJsonValue> kDamage[] = {
+        {"setNumber", QJsonValue::Undefined},  {"weight", false}, {"reps", 1e12}, {"exerciseID", 2147483648.0},
+        {"weightUnit", QJsonValue::Undefined}, {"reps", deep},
+    };
+    for (const auto& [member, value] : kDamage) {
+        SCOPED_TRACE(member);
+        file.remove({"workouts"});
+        ASSERT_TRUE(kept.keep(workoutAt(1000)) && kept.keep(workoutAt(2000)));
+        QJsonArray records = file.load("workouts").toArray();
+        QJsonObject damaged = records[0].toObject();
+        QJsonObject set = damaged["sets"].toArray()[0].toObject();
+        if (value.isUndefined())
+            set.remove(member);
+        else
+            set[member] = value;
+        damaged["sets"] = QJsonArray{set};
+        records[0] = damaged;
+        file.save("workouts", records);
+
+        const std::vector<Kept> read = kept.load();
+        ASSERT_EQ(read.size(), 1);
+        EXPECT_EQ(read[0].sets[0].createTimestamp, 2000);
+        EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("damaged list of sets")));
+    }
 }
 
 } // namespace
