@@ -9,14 +9,9 @@
 namespace zelmora {
 namespace {
 
-/// As many as can be typed for a number of sets, repetitions, seconds or kilograms.
-constexpr int kMostTyped = 9999;
-
-/// Whether the numbers are ones that the app could have stored; a damaged one could make a workout of two thousand
-/// million sets.
+/// Whether the numbers are ones that the app could have stored.
 bool hasUsableNumbers(const RoutineBodyPartExercise& entry)
 {
-    const auto isTypeable = [](int number) { return number >= -kMostTyped && number <= kMostTyped; };
     return entry.sets >= 1 && isTypeable(entry.sets) && isTypeable(entry.reps) && isTypeable(entry.weight);
 }
 

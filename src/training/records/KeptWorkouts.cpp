@@ -9,6 +9,8 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace zelmora {
 namespace {
@@ -43,12 +45,20 @@ KeptWorkouts::Kept fromJson(const QJsonValue& json)
     const int routineBodyPartIndex = field("routineBodyPartIndex").toInt();
     QString title = field("title").toString();
     const int exerciseCount = field("exerciseCount").toInt();
-    const double totalTimeSeconds = field("totalTimeSeconds").toDouble();
-    const double createTimestamp = field("createTimestamp").toDouble();
+    double totalTimeSeconds = field("totalTimeSeconds").toDouble();
+    double createTimestamp = field("createTimestamp").toDouble();
     std::vector<WorkoutPlanActionSetResult> sets = setsFromJson(field("sets"));
     const QJsonArray bodyPartKeys = field("bodyPartKeyStrings").toArray();
+    if (std::erase_if(sets, [](const WorkoutPlanActionSetResult& set) { return !set.hasUsableNumbers(); }) > 0)
+        logWarning("Left out of a kept workout the sets whose numbers could not have been logged");
     if (sets.empty())
         throw Failure("A kept workout has no sets");
+    // The sets are the user's whatever the totals say: a damaged time counts as none, and a damaged date as the last
+    // set's.
+    if (!std::isfinite(totalTimeSeconds) || totalTimeSeconds < 0 || totalTimeSeconds >= std::numeric_limits<int>::max())
+        totalTimeSeconds = 0;
+    if (!WorkoutPlanActionSetResult::isUsableMoment(createTimestamp))
+        createTimestamp = std::ranges::max(sets, {}, &WorkoutPlanActionSetResult::createTimestamp).createTimestamp;
     // Kept by a version that gave workouts no identity.
     QString identity = json["identity"].toString();
     if (identity.isEmpty())

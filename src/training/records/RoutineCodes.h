@@ -17,9 +17,17 @@ inline constexpr int kFemale = 2;
 inline constexpr int kUnset = -1;
 
 inline constexpr int kMostUserRoutines = 3;
+/// As many as can be typed for a number of sets, repetitions, seconds or kilograms.
+inline constexpr int kMostTyped = 9999;
+
+/// Whether a number read from a file or the database is one that could have been typed; a damaged one could make a
+/// workout of two thousand million sets.
+constexpr bool isTypeable(int number)
+{
+    return number >= -kMostTyped && number <= kMostTyped;
+}
 inline constexpr int kDefaultRestSeconds = 30;
-/// As many as the four digits that can be typed for it.
-inline constexpr int kLongestRestSeconds = 9999;
+inline constexpr int kLongestRestSeconds = kMostTyped;
 
 /// A rest read from a file or the database, or the default where it is none that could have been chosen.
 constexpr int usableRestSeconds(int stored)

@@ -1,6 +1,7 @@
 #include "training/records/WorkoutPlanActionSetResult.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zelmora {
 namespace {
@@ -18,6 +19,19 @@ std::vector<Set> setsWith(int Set::*member, int value)
 } // namespace
 
 std::vector<Set> WorkoutPlanActionSetResult::allWorkoutPlanActionSetResults;
+
+bool WorkoutPlanActionSetResult::hasUsableNumbers() const
+{
+    return setNumber >= 1 && setNumber <= kMostTyped && reps >= 0 && isTypeable(reps) && isTypeable(weight)
+           && isUsableMoment(createTimestamp);
+}
+
+bool WorkoutPlanActionSetResult::isUsableMoment(double seconds)
+{
+    // The last second of the year 9999.
+    constexpr double kLastSecond = 253402300799;
+    return std::isfinite(seconds) && seconds >= 0 && seconds <= kLastSecond;
+}
 
 std::vector<Set> WorkoutPlanActionSetResult::GetWorkoutPlanActionSetResultsByRoutineResultID(int routineResultID)
 {

@@ -45,6 +45,11 @@ struct WorkoutPlanActionSetResult {
     static std::vector<WorkoutPlanActionSetResult> GetWorkoutPlanActionSetResultsByRoutineResultID(int routineResultID);
     static std::vector<WorkoutPlanActionSetResult> GetWorkoutPlanActionSetResultsByExerciseID(int exerciseID);
 
+    /// Whether its numbers are ones that the app could have logged: a set read from a file may be damaged.
+    bool hasUsableNumbers() const;
+    /// Whether the Unix seconds are a moment that a date can show.
+    static bool isUsableMoment(double seconds);
+
     bool operator==(const WorkoutPlanActionSetResult&) const = default;
 };
 

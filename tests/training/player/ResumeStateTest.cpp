@@ -140,6 +140,20 @@ TEST_F(SavedWorkout, IsLoggedAndNotOfferedWhenItsPlanOrTimesAreDamaged)
     }
 }
 
+TEST_F(SavedWorkout, OneThatCannotGoOnForItsPlanIsStillStored)
+{
+    for (const auto& [field, value] : {std::pair{"restingTime", QJsonValue(-5)}, {"restingTime", 100000}, {"done", true}}) {
+        SCOPED_TRACE(field);
+        state.saveTo(file);
+        damage("workoutPlan", field, value);
+        EXPECT_FALSE(ResumeState::loadFrom(file));
+        const auto stored = ResumeState::loadToStore(file);
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->workout.loggedSets(), state.workout.loggedSets());
+        takeErrors();
+    }
+}
+
 TEST_F(SavedWorkout, LeavesOutWhatItCannotUseAndKeepsTheRest)
 {
     const qsizetype exercises = state.workout.items().size();
@@ -157,6 +171,9 @@ TEST_F(SavedWorkout, LeavesOutWhatItCannotUseAndKeepsTheRest)
         {"workoutPlanActionItemModelList", "reps", "twelve", exercises - 1, 1},
         {"workoutPlanActionSetResultList", "exerciseID", 1234, exercises, 0},
         {"workoutPlanActionSetResultList", "setNumber", "first", exercises, 0},
+        {"workoutPlanActionItemModelList", "sets", 2147483647, exercises - 1, 1},
+        {"workoutPlanActionSetResultList", "reps", 100000, exercises, 0},
+        {"workoutPlanActionSetResultList", "createTimestamp", 1e300, exercises, 0},
         {"currentActionIndex", "", 99, exercises, 1},
         {"currentActionIndex", "", -1, exercises, 1},
     };

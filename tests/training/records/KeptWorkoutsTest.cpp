@@ -82,5 +82,39 @@ TEST_F(KeptWorkoutsFile, OneWithADamagedSetIsLeftOutAndTheOthersAreRead)
     }
 }
 
+TEST_F(KeptWorkoutsFile, NumbersThatCouldNotHaveBeenLoggedAreLeftOutAndTheSetsKept)
+{
+    const std::pair<const char*, QJsonValue> kDamage[] = {
+        {"reps", -5}, {"reps", 100000}, {"weight", 2147483647}, {"setNumber", 0}, {"createTimestamp", 1e300},
+    };
+    for (const auto& [member, value] : kDamage) {
+        SCOPED_TRACE(member);
+        file.remove({"workouts"});
+        Kept workout = workoutAt(1000);
+        workout.sets.push_back(workout.sets[0]);
+        workout.sets[1].setNumber = 2;
+        ASSERT_TRUE(kept.keep(workout));
+        QJsonArray records = file.load("workouts").toArray();
+        QJsonObject damaged = records[0].toObject();
+        QJsonArray sets = damaged["sets"].toArray();
+        QJsonObject set = sets[0].toObject();
+        set[member] = value;
+        sets[0] = set;
+        damaged["sets"] = sets;
+        damaged["totalTimeSeconds"] = 1e308;
+        damaged["createTimestamp"] = -1;
+        records[0] = damaged;
+        file.save("workouts", records);
+
+        const std::vector<Kept> read = kept.load();
+        ASSERT_EQ(read.size(), 1);
+        ASSERT_EQ(read[0].sets.size(), 1);
+        EXPECT_EQ(read[0].sets[0].setNumber, 2);
+        EXPECT_EQ(read[0].workout.totalTimeSeconds, 0);
+        EXPECT_EQ(read[0].workout.createTimestamp, 1000) << "dated by its last set";
+        takeErrors();
+    }
+}
+
 } // namespace
 } // namespace zelmora

@@ -56,22 +56,25 @@ bool hasRoutineAndDay(const WorkoutPlan& plan)
 
 enum class Purpose { GoingOn, Storing };
 
+/// The plan's own rest and state matter only to a workout that is to go on: its sets are stored whatever they say.
 void checkPlan(const WorkoutPlan& plan, Purpose purpose)
 {
-    if (purpose == Purpose::GoingOn)
-        check(hasRoutineAndDay(plan), "routine or training day");
-    check(plan.restingTime > 0 && !plan.done, "plan");
+    if (purpose == Purpose::Storing)
+        return;
+    check(hasRoutineAndDay(plan), "routine or training day");
+    check(plan.restingTime >= 1 && plan.restingTime <= kLongestRestSeconds && !plan.done, "plan");
 }
 
 bool isUsable(const std::optional<Workout::Item>& item)
 {
     return item && isInCatalogue(item->actionID, item->bodyPartKey) && item->currentSetsIndex >= 1
-           && item->currentSetsIndex <= item->sets;
+           && item->currentSetsIndex <= item->sets && item->sets <= kMostTyped && isTypeable(item->reps)
+           && isTypeable(item->weight);
 }
 
 bool isUsable(const std::optional<Workout::Set>& set)
 {
-    return set && isInCatalogue(set->exerciseID, set->bodyPartKey) && set->setNumber >= 1;
+    return set && isInCatalogue(set->exerciseID, set->bodyPartKey) && set->hasUsableNumbers();
 }
 
 /// The usable records of the list. Each of the others is logged with its place in the list.
