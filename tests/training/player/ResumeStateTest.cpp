@@ -142,7 +142,8 @@ TEST_F(SavedWorkout, IsLoggedAndNotOfferedWhenItsPlanOrTimesAreDamaged)
 
 TEST_F(SavedWorkout, OneThatCannotGoOnForItsPlanIsStillStored)
 {
-    for (const auto& [field, value] : {std::pair{"restingTime", QJsonValue(-5)}, {"restingTime", 100000}, {"done", true}}) {
+    for (const auto& [field, value] :
+         {std::pair{"restingTime", QJsonValue(-5)}, {"restingTime", 100000}, {"done", true}}) {
         SCOPED_TRACE(field);
         state.saveTo(file);
         damage("workoutPlan", field, value);
