@@ -106,10 +106,13 @@ TEST_F(StartUp, ADamagedSaveFileIsTreatedAsAbsent)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("cut short") > 0);
     file.close();
 
+    const QString told = "部分已保存的数据已损坏，无法读取。\n原有数据保留在数据文件夹中，文件名为\n"
+                         "“SaveFileEncryption.bin.damaged”。";
     start();
     EXPECT_EQ(App::signedInUser(), nullptr);
-    EXPECT_EQ(textOf("contentText"), "部分已保存的数据已损坏，无法读取。\n原有数据保留在数据文件夹中，文件名为\n"
-                                     "“SaveFileEncryption.bin.damaged”。");
+    EXPECT_EQ(textOf("contentText"), told);
+    restart();
+    EXPECT_EQ(textOf("contentText"), told) << "an app ended before the user saw it tells again";
     app().tap("okButton");
     EXPECT_TRUE(sees("createProgramButton"));
     restart();

@@ -128,6 +128,7 @@ private:
     void tellOfDamagedFiles();
 
     bool m_haveTriedRecords = false;
+    bool m_haveLookedForDamagedFiles = false;
     bool m_recordsAreUnreadable = false;
     bool m_isReadingRecords = false;
     bool m_isRetryingRecords = false;

@@ -4,6 +4,7 @@
 #include "app/dialogs/ModalWindows.h"
 #include "history/RoutineHistoryDetailDataView.h"
 #include "platform/Language.h"
+#include "platform/Settings.h"
 #include "platform/loop/BackgroundWork.h"
 #include "platform/process/Services.h"
 #include "platform/storage/DamagedFile.h"
@@ -11,6 +12,7 @@
 #include "training/records/WorkoutRoutineModel.h"
 #include "training/records/WorkoutRoutineResult.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace zelmora {
@@ -48,6 +50,38 @@ std::optional<QString> untoldDamagedCopy(const TrainingDatabase::Inspection& ins
     if (!copy || QFileInfo(*copy).fileName() == services().preferences.getString(kToldDamagedCopy))
         return std::nullopt;
     return QFileInfo(*copy).fileName();
+}
+
+/// The names of the copies of other damaged files that the user has seen, one a line.
+constexpr auto kToldDamagedFiles = "toldDamagedFiles";
+
+QStringList toldDamagedFiles()
+{
+    return services().preferences.getString(kToldDamagedFiles).split(u'\n', Qt::SkipEmptyParts);
+}
+
+/// The copies of damaged files in the data folder, other than the records', which their own dialog tells of.
+QStringList damagedFilesInDataFolder()
+{
+    const QString records = QFileInfo(TrainingDatabase::path()).fileName();
+    QStringList copies;
+    for (const QString& name : QDir(Settings::current().dataDir).entryList({"*.damaged", "*.damaged.*"}, QDir::Files)) {
+        if (!name.startsWith(records))
+            copies += name;
+    }
+    return copies;
+}
+
+/// Once seen, a copy is not told again; the names of copies that the user has since removed are let go.
+void noteDamagedFilesTold(const QStringList& names)
+{
+    const QStringList present = damagedFilesInDataFolder();
+    QStringList told;
+    for (const QString& name : toldDamagedFiles() + names) {
+        if (present.contains(name) && !told.contains(name))
+            told += name;
+    }
+    services().preferences.setString(kToldDamagedFiles, told.join(u'\n'));
 }
 
 /// Why the records cannot be read, in a sentence that ends with what the user can do about it.
@@ -195,16 +229,33 @@ void MainPanel::readUnreadableTrainingRecords()
 void MainPanel::tellOfDamagedFiles()
 {
     // After the records are told, whose dialog would take the place of this one.
-    if (!m_haveTriedRecords || App::gameObjectManager->modalWindows->isAsking() || !hasDamagedCopiesToTell())
+    if (!m_haveTriedRecords || App::gameObjectManager->modalWindows->isAsking())
         return;
-    QStringList copies;
-    for (const QString& copy : takeDamagedCopiesToTell())
-        copies += "“" + QFileInfo(copy).fileName() + "”";
+    // Copies set aside by an earlier start that was ended before the user saw them are told as those of this one.
+    if (!std::exchange(m_haveLookedForDamagedFiles, true)) {
+        for (const QString& name : damagedFilesInDataFolder())
+            tellOfDamagedCopy(Settings::current().dataFile(name));
+    }
+    if (!hasDamagedCopiesToTell())
+        return;
+    const QStringList told = toldDamagedFiles();
+    QStringList names;
+    for (const QString& copy : takeDamagedCopiesToTell()) {
+        const QString name = QFileInfo(copy).fileName();
+        if (!told.contains(name) && !names.contains(name))
+            names += name;
+    }
+    if (names.isEmpty())
+        return;
+    QStringList quoted;
+    for (const QString& name : names)
+        quoted += "“" + name + "”";
     confirm({.content = localized("部分已保存的数据已损坏，无法读取。\n原有数据保留在数据文件夹中，文件名为\n%1。",
                                   "Some of your saved data was damaged and could not be read.\nIt is kept in the data "
                                   "folder as\n%1.")
-                            .arg(copies.join("\n")),
-             .hasCancel = false});
+                            .arg(quoted.join("\n")),
+             .hasCancel = false,
+             .onOk = [names] { noteDamagedFilesTold(names); }});
 }
 
 } // namespace zelmora
