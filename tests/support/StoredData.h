@@ -4,6 +4,10 @@
 
 namespace zelmora {
 
+/// A first start that makes a routine of nine exercises and four sets each, and quits.
+inline constexpr auto kRoutineScript =
+    "tap createProgramButton\ntap ageButton\ntap yearListRow\ntap createRoutineButton\nquit\n";
+
 /// Makes the folder, with a copy of the files of another when one is named, the data folder of the current settings.
 void useDataFolder(const QString& folder, const QString& copied = {});
 

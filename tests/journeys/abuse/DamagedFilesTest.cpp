@@ -17,10 +17,6 @@
 namespace zelmora {
 namespace {
 
-/// A first start that signs in, makes a routine and quits.
-constexpr auto kRoutineScript =
-    "tap createProgramButton\ntap ageButton\ntap yearListRow\ntap createRoutineButton\nquit\n";
-
 /// Trains two sets of the routine and stops, as far as the dialog that asks whether to save them.
 constexpr auto kTwoSetsScript = R"(tap MyProgram1
 tap startButton

@@ -13,10 +13,6 @@
 namespace zelmora {
 namespace {
 
-/// A first start that signs in, makes a routine and quits.
-constexpr auto kRoutineScript =
-    "tap createProgramButton\ntap ageButton\ntap yearListRow\ntap createRoutineButton\nquit\n";
-
 /// A start that trains two sets of the routine, stops with the save box ticked and quits.
 constexpr auto kWorkoutScript = R"(tap MyProgram1
 tap startButton

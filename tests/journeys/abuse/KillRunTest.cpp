@@ -20,10 +20,6 @@
 namespace zelmora {
 namespace {
 
-/// A first start that makes a routine of nine exercises and four sets each, and quits.
-constexpr auto kRoutineScript =
-    "tap createProgramButton\ntap ageButton\ntap yearListRow\ntap createRoutineButton\nquit\n";
-
 /// After a kill: takes the offer, if there is one, and saves what it restored.
 constexpr auto kResumeScript = "wait 2\ntap okButton\nwait 200\ntap stopButton\ntap okButton\nwait 1\nquit\n";
 /// After a kill: turns the offer down.

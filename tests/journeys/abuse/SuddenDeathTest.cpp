@@ -37,10 +37,6 @@ wait 1
 quit
 )";
 
-/// A first start that makes a routine of nine exercises and four sets each, and quits.
-constexpr auto kRoutineScript =
-    "tap createProgramButton\ntap ageButton\ntap yearListRow\ntap createRoutineButton\nquit\n";
-
 /// After the crash: takes the offer, if there is one, and saves what it restored.
 constexpr auto kResumeScript = "wait 2\nscreen\ntap okButton\nwait 200\ntap stopButton\ntap okButton\nwait 1\nquit\n";
 
