@@ -31,18 +31,18 @@ tap stopButton
 /// Saves what the stop dialog asks about, and quits.
 constexpr auto kSaveScript = "tap okButton\nwait 1\nquit\n";
 
-/// A start that answers what it asks first, the offer to go on with the workout among them, with `button`. A workout
-/// that goes on is then stopped and saved. Last it looks through the history, where what was kept or saved now is.
-/// The taps find nothing where nothing was asked.
+/// A start that answers what it asks first, the offer to go on with the workout among them, with `button`, and then
+/// the message that a spoilt file was set aside. A workout that goes on is then stopped and saved. Last it looks
+/// through the history, where what was kept or saved now is. The taps find nothing where nothing was asked.
 QByteArray startScript(const char* button)
 {
     return QByteArray("wait 3\nscreen\ntap ") + button
-           + "\nwait 2\nscreen\n"
+           + "\nscreen\ntap okButton\nwait 2\nscreen\n"
              "tap stopButton\ntap okButton\nwait 2\nscreen\ntap closeButton\nwait 1\n"
              "tap accountButton\ntap routineHistoryButton\nscreen\ntap historyListRow\nscreen\n"
              "tap exerciseTrendButton\nscreen\nquit\n";
 }
-constexpr qsizetype kAnswers = 19;
+constexpr qsizetype kAnswers = 21;
 
 /// Controls of the home page and of the workout player, one of which a start must come to.
 constexpr const char* kPageMarks[] = {"\"bodyPartButtonNew\"", "\"doneButton\""};
@@ -360,8 +360,10 @@ protected:
         if (m_drive.crashed() || m_drive.process().exitCode() != 0)
             return Outcome::Crashed;
         const QStringList& answers = m_drive.answers();
+        // A dialog may stand over the page at first: the offer, or the message of a file set aside.
         const bool comesToAPage = answers.size() == kAnswers && std::ranges::any_of(kPageMarks, [&](const char* mark) {
-                                      return answers[1].contains(mark) || answers[4].contains(mark);
+                                      return answers[1].contains(mark) || answers[3].contains(mark)
+                                             || answers[6].contains(mark) || answers[10].contains(mark);
                                   });
         return comesToAPage && m_drive.failuresLogged().isEmpty() ? Outcome::Started : Outcome::Failed;
     }
@@ -419,6 +421,7 @@ TEST_F(DamagedFiles, ASpoiltFileNeverStopsTheStart)
         const int copies = setAside();
         counts.setAside += copies;
         counts.told += copies > 0 && toldOfCopy() ? 1 : 0;
+        EXPECT_TRUE(copies == 0 || toldOfCopy()) << "a copy set aside is told";
     }
     std::cout << starts << " starts from seed " << firstSeed << ":";
     for (const auto& [name, counts] : countsOf) {
