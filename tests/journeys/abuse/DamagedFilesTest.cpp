@@ -17,20 +17,6 @@
 namespace zelmora {
 namespace {
 
-/// Trains two sets of the routine and stops, as far as the dialog that asks whether to save them.
-constexpr auto kTwoSetsScript = R"(tap MyProgram1
-tap startButton
-tap doneButton
-tap skipButton
-wait 200
-tap doneButton
-tap skipButton
-tap stopButton
-)";
-
-/// Saves what the stop dialog asks about, and quits.
-constexpr auto kSaveScript = "tap okButton\nwait 1\nquit\n";
-
 /// A start that answers what it asks first, the offer to go on with the workout among them, with `button`, and then
 /// the message that a spoilt file was set aside. A workout that goes on is then stopped and saved. Last it looks
 /// through the history, where what was kept or saved now is. The taps find nothing where nothing was asked.

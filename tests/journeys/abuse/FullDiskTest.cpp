@@ -14,18 +14,7 @@ namespace zelmora {
 namespace {
 
 /// A start that trains two sets of the routine, stops with the save box ticked and quits.
-constexpr auto kWorkoutScript = R"(tap MyProgram1
-tap startButton
-tap doneButton
-tap skipButton
-wait 200
-tap doneButton
-tap skipButton
-tap stopButton
-tap okButton
-wait 1
-quit
-)";
+const QByteArray kWorkoutScript = QByteArray(kTwoSetsScript) + kSaveScript;
 
 /// Once the disk has room again: takes the offer, if there is one, and saves what it restored.
 constexpr auto kRecoveryScript = "wait 2\ntap okButton\nwait 200\ntap stopButton\ntap okButton\nwait 1\nquit\n";
