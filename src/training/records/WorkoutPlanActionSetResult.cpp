@@ -22,7 +22,9 @@ std::vector<Set> WorkoutPlanActionSetResult::allWorkoutPlanActionSetResults;
 
 bool WorkoutPlanActionSetResult::hasUsableNumbers() const
 {
-    return setNumber >= 1 && setNumber <= kMostTyped && reps >= 0 && isTypeable(reps) && isTypeable(weight)
+    // Repetitions below zero are a set to exhaustion (-1) or a hold of that many seconds, and a weight of -1 is the
+    // body's own: the player logs an exercise's numbers as they stand, so anything an exercise can hold is a set.
+    return setNumber >= 1 && setNumber <= kMostTyped && isTypeable(reps) && isTypeable(weight)
            && isUsableMoment(createTimestamp);
 }
 

@@ -1,5 +1,6 @@
 #include "training/player/rules/ResumeState.h"
 
+#include "catalogue/exercises/Exercise.h"
 #include "platform/storage/SaveFile.h"
 #include "training/TrainingDataTest.h"
 #include "training/records/KeptWorkouts.h"
@@ -107,6 +108,72 @@ TEST_F(SavedWorkout, OneSavedWithoutAnIdentityGetsTheSameOneWhereverItIsRead)
     EXPECT_EQ(WorkoutRoutineResult::save(earlier->workout.result(300), earlier->workout.loggedSets()),
               Saving::StoredAlready);
     EXPECT_EQ(sql("SELECT COUNT(*) FROM WorkoutRoutineResult").toInt(), 1);
+}
+
+TEST_F(SavedWorkout, EveryNumberThePlayerLogsComesBackFromTheStateAndTheKeptFile)
+{
+    // As an exercise holds them (to exhaustion, a hold, the body's own weight) and as they are typed, at both ends.
+    const struct {
+        const char* what;
+        int startReps;
+        int startWeight;
+        std::optional<int> typedReps;
+        std::optional<int> typedWeight;
+        int loggedReps;
+        int loggedWeight;
+    } kSets[] = {
+        {"to exhaustion, body weight", Exercise::kToExhaustion, Exercise::kNoWeight, {}, {}, -1, -1},
+        {"a hold of 30 s", -30, Exercise::kNoWeight, {}, {}, -30, -1},
+        {"the shortest hold typed", -30, 10, 1, 1, -2, 1},
+        {"the longest hold typed", -30, 10, 9999, 9999, -9999, 9999},
+        {"one rep typed", 10, 20, 1, 1, 1, 1},
+        {"the most reps typed", 10, 20, 9999, 9999, 9999, 9999},
+    };
+    const auto routine = storedRoutine();
+    // An exercise of its own for each, since a set is logged once for each exercise and set number.
+    std::vector<Workout::Item> items;
+    for (const RoutineEntry& entry : routine->routineBodyPartExercises) {
+        if (items.size() < std::size(kSets) && std::ranges::none_of(items, [&](const Workout::Item& item) {
+                return item.actionID == entry->exerciseID;
+            }))
+            items.push_back(Workout::Item::fromEntry(entry).value());
+    }
+    ASSERT_EQ(items.size(), std::size(kSets));
+    for (std::size_t place = 0; const auto& set : kSets) {
+        Workout::Item& item = items[place++];
+        item.routineBodyPartExercise = nullptr;
+        item.sets = 2;
+        item.reps = set.startReps;
+        item.weight = set.startWeight;
+    }
+    Workout workout({.routineID = routine->ID, .routineBodyPartIndex = 1, .bodyParts = {kBack}}, items);
+    for (const auto& set : kSets) {
+        SCOPED_TRACE(set.what);
+        for (int number = 1; number <= 2; ++number) {
+            if (set.typedReps)
+                workout.setReps(*set.typedReps);
+            if (set.typedWeight)
+                workout.setWeight(*set.typedWeight);
+            workout.beginSet();
+            Clock::advance(40);
+            workout.finishSet();
+        }
+        EXPECT_EQ(workout.loggedSets().back().reps, set.loggedReps);
+        EXPECT_EQ(workout.loggedSets().back().weight, set.loggedWeight);
+    }
+    ASSERT_EQ(workout.loggedSets().size(), 2 * std::size(kSets));
+    // The last set ends the workout, so the state is saved before it, as the player saves it after each set.
+    Workout going(workout.plan(), workout.items(), workout.loggedSets(), 0, workout.identity());
+    ASSERT_TRUE((ResumeState{going, 900}.saveTo(file)));
+    const auto resumed = ResumeState::loadFrom(file);
+    ASSERT_TRUE(resumed);
+    EXPECT_EQ(resumed->workout.loggedSets(), workout.loggedSets());
+
+    KeptWorkouts kept(dataFile("PendingWorkouts.json"));
+    ASSERT_TRUE(kept.keep({workout.result(900), workout.loggedSets()}));
+    ASSERT_EQ(kept.load().size(), 1);
+    EXPECT_EQ(kept.load()[0].sets, workout.loggedSets());
+    EXPECT_THAT(takeErrors(), testing::IsEmpty());
 }
 
 TEST_F(SavedWorkout, IsLoggedAndNotOfferedWhenItsPlanOrTimesAreDamaged)

@@ -85,7 +85,7 @@ TEST_F(KeptWorkoutsFile, OneWithADamagedSetIsLeftOutAndTheOthersAreRead)
 TEST_F(KeptWorkoutsFile, NumbersThatCouldNotHaveBeenLoggedAreLeftOutAndTheSetsKept)
 {
     const std::pair<const char*, QJsonValue> kDamage[] = {
-        {"reps", -5}, {"reps", 100000}, {"weight", 2147483647}, {"setNumber", 0}, {"createTimestamp", 1e300},
+        {"reps", -10000}, {"reps", 100000}, {"weight", 2147483647}, {"setNumber", 0}, {"createTimestamp", 1e300},
     };
     for (const auto& [member, value] : kDamage) {
         SCOPED_TRACE(member);
