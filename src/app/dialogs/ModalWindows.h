@@ -3,6 +3,7 @@
 #include "platform/ui/SheetView.h"
 #include "platform/ui/controls/Toggle.h"
 
+#include <deque>
 #include <functional>
 
 namespace zelmora {
@@ -23,7 +24,8 @@ struct Question {
     std::function<void()> onCancel;
 };
 
-/// The app's one confirmation dialog.
+/// The app's one confirmation dialog. Questions wait their turn: each is shown once the one before has been answered
+/// and has slid away, so that an answer is never lost to a question that came later.
 class ModalWindows : public SheetView {
     Q_OBJECT
     QML_ELEMENT
@@ -40,17 +42,33 @@ public:
     CONTROL(Button, cancelButton)
     CONTROL(Label, cancelButtonText)
 
+    /// Shows the question now, or after those before it. One that asks what is up or waiting already is not asked
+    /// twice.
     void ask(Question question);
-    /// Shown, or showing, and not answered yet.
-    bool isAsking() const { return m_isAsking; }
+    /// A question is up, on its way, or waiting.
+    bool isAsking() const { return m_state != State::Idle || !m_waiting.empty(); }
 
 private:
-    void answer(const std::function<void()>& action);
+    enum class State {
+        Idle,
+        /// Shown, or on its way in, and not answered yet.
+        Asking,
+        /// Answered and sliding away.
+        Leaving,
+    };
 
-    bool m_isAsking = false;
+    void show(Question question);
+    void answer(const std::function<void()>& action);
+    void showNext();
+    bool asksAlready(const Question& question) const;
+
+    State m_state = State::Idle;
+    /// The texts of the question up, to know it again.
+    Question m_shown;
+    std::deque<Question> m_waiting;
 };
 
-/// Asks the user in the shared dialog, in place of whatever it asked before.
+/// Asks the user in the shared dialog, once whatever it asks before has been answered.
 void confirm(Question question);
 
 } // namespace zelmora

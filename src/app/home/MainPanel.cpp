@@ -64,7 +64,9 @@ Task MainPanel::InitData(std::shared_ptr<std::optional<TrainingRecords>> reading
 void MainPanel::Update()
 {
     tellOfDamagedFiles();
-    if (App::platform != Platform::IPhonePlayer && services().keyboard.wentDown(Qt::Key_Escape)) {
+    // The question up is answered first, so that the back key never buries it.
+    if (App::platform != Platform::IPhonePlayer && services().keyboard.wentDown(Qt::Key_Escape)
+        && !App::gameObjectManager->modalWindows->isAsking()) {
         confirm({.content = localized("确定退出App吗？", "Are you sure you want to exit the app?"),
                  .onOk = [] { services().lifecycle.requestQuit(); }});
     }
