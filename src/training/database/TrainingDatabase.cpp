@@ -6,6 +6,7 @@
 #include "platform/Log.h"
 #include "platform/Settings.h"
 #include "platform/storage/DamagedFile.h"
+#include "training/database/Identities.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -78,9 +79,11 @@ try {
         database.run(
             QString("CREATE TABLE IF NOT EXISTS %1 (ID INTEGER PRIMARY KEY AUTOINCREMENT, %2)").arg(name, columns));
     }
-    // A file of an earlier version lacks the indexed column until it is mended.
+    // A file of an earlier version lacks the indexed column until it is mended, and its workouts their identity.
     if (!hasIndex(database, kIdentityIndex)) {
         addMissingColumns(database);
+        deriveEarlierIdentities(database);
+        clearSharedIdentities(database);
         database.run(
             QString("CREATE UNIQUE INDEX IF NOT EXISTS %1 ON WorkoutRoutineResult (identity)").arg(kIdentityIndex));
     }

@@ -110,6 +110,33 @@ TEST_F(SavedWorkout, OneSavedWithoutAnIdentityGetsTheSameOneWhereverItIsRead)
     EXPECT_EQ(sql("SELECT COUNT(*) FROM WorkoutRoutineResult").toInt(), 1);
 }
 
+TEST_F(SavedWorkout, OneStoredByAVersionWithoutIdentitiesIsStoredOnceFromItsStateAndItsKeptCopy)
+{
+    using Saving = WorkoutRoutineResult::Saving;
+    // That version stored the workout, and was ended before it removed the state and the kept copy.
+    state.saveTo(file);
+    file.remove({"workoutIdentity"});
+    KeptWorkouts kept(dataFile("PendingWorkouts.json"));
+    KeptWorkouts::Kept copy{state.workout.result(300), state.workout.loggedSets()};
+    copy.workout.identity.clear();
+    ASSERT_TRUE(kept.keep(copy));
+    ASSERT_EQ(WorkoutRoutineResult::save(copy.workout, copy.sets), Saving::Stored);
+    ASSERT_EQ(WorkoutRoutineResult::save({.routineID = 5, .title = "no sets"}, {}), Saving::Stored);
+    sql("DROP INDEX WorkoutRoutineResultIdentity");
+    sql("ALTER TABLE WorkoutRoutineResult DROP COLUMN identity");
+
+    EXPECT_EQ(TrainingDatabase::inspectAndMend().outcome, TrainingDatabase::Inspection::Outcome::Whole);
+    EXPECT_FALSE(ResumeState::loadFrom(file)) << "it is stored already";
+    EXPECT_EQ(
+        kept.storeAll([](const KeptWorkouts::Kept& one) { return WorkoutRoutineResult::save(one.workout, one.sets); }),
+        0);
+    EXPECT_THAT(kept.load(), testing::IsEmpty()) << "found stored already";
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM WorkoutRoutineResult").toInt(), 2);
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM ExercisePerSetResult").toInt(), int(state.workout.loggedSets().size()));
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM WorkoutRoutineResult WHERE identity IS NULL").toInt(), 1)
+        << "one without sets has nothing to derive it from";
+}
+
 TEST_F(SavedWorkout, EveryNumberThePlayerLogsComesBackFromTheStateAndTheKeptFile)
 {
     // As an exercise holds them (to exhaustion, a hold, the body's own weight) and as they are typed, at both ends.
