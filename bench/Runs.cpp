@@ -2,7 +2,9 @@
 
 #include "BareStage.h"
 #include "Driver.h"
+#include "account/AppFeedbackView.h"
 #include "app/FitnessApplication.h"
+#include "app/GameObjectManager.h"
 #include "app/home/MainPanel.h"
 #include "app/navigation/ListViewManager.h"
 #include "catalogue/exercises/ExerciseManager.h"
@@ -12,6 +14,7 @@
 #include "platform/Log.h"
 #include "platform/process/Process.h"
 #include "platform/storage/SqlDatabase.h"
+#include "platform/ui/controls/InputField.h"
 #include "platform/ui/controls/RecyclingList.h"
 #include "support/SampleHistory.h"
 #include "training/database/TrainingDatabase.h"
@@ -389,6 +392,68 @@ int runHistory()
     bench.tap("closeButton");
     print("everyWorkoutTrendLongestMs", longest(trendOf(kInEveryWorkout)) * 1000);
     return 0;
+}
+
+int runTyping()
+{
+    // What a person types: letters, an emoji, and a joined one of four code points (a woman lifting weights).
+    struct Typed {
+        const char* name;
+        QString symbol;
+    };
+    const Typed kTyped[] = {{"Letters", "a"}, {"Emoji", "\U0001F600"}, {"JoinedEmoji", "\U0001F3CB\u200D\u2640\uFE0F"}};
+    // About 5 symbols, and about 500 code points (a joined emoji has four), within the field's limit.
+    constexpr int kShort = 5;
+    constexpr int kLong = 500;
+    constexpr int kPasses = 4;
+    constexpr int kKeystrokes = 5;
+
+    Measured bench;
+    Driver& app = bench.app();
+    app.wait(2);
+    bench.tap("accountButton");
+    bench.tap("FeedbackButton");
+    bench.tap("feedBackContentInputField");
+    InputField& field = *App::gameObjectManager->appFeedbackView->feedBackContentInputField;
+    for (const auto& [name, symbol] : kTyped) {
+        for (const int length : {kShort, kLong}) {
+            const int symbols = length == kShort ? kShort : kLong / int(symbol.toUcs4().size());
+            // The median keystroke, each costed from the key to its frame.
+            std::vector<double> keystrokes;
+            for (int pass = 0; pass < kPasses; ++pass) {
+                field.setText(symbol.repeated(symbols));
+                app.settle();
+                for (int key = 0; key < kKeystrokes; ++key) {
+                    const std::vector<double> frames = bench.frames([&] { app.type(symbol); });
+                    keystrokes.push_back(std::accumulate(frames.begin(), frames.end(), 0.0));
+                }
+            }
+            std::ranges::nth_element(keystrokes, keystrokes.begin() + keystrokes.size() / 2);
+            print(qPrintable(QString("typing%1At%2Ms").arg(name).arg(length)),
+                  keystrokes.at(keystrokes.size() / 2) * 1000);
+        }
+    }
+    field.setText({});
+    return 0;
+}
+
+int runTitledHistory()
+{
+    Measured bench;
+    Driver& app = bench.app();
+    app.wait(2);
+    bench.tap("accountButton");
+    print("titledHistoryListLongestMs", longest(bench.tap("routineHistoryButton")) * 1000);
+    return 0;
+}
+
+int storeTitledHistory(qsizetype titleLength)
+{
+    // A name with no space in it, such as a program imported from elsewhere might bear.
+    const QString word = "Benchpress";
+    QString title = word.repeated(titleLength / word.size() + 1);
+    title.truncate(titleLength);
+    return SampleHistory{.workouts = 40, .title = title}.store() ? 0 : 1;
 }
 
 int storeHistory()

@@ -15,7 +15,13 @@ int runIdle();
 /// The longest stall of the main thread in the first 2 s of a start on the real clock, with the training records held
 /// by another program when `isLocked`.
 int runStartStalls(bool isLocked);
+/// Keystrokes into the feedback field, at about 5 and about 500 characters of letters, emoji and joined emoji.
+int runTyping();
+/// The longest stall of the history list opening on workouts that all bear one title.
+int runTitledHistory();
 /// Writes the large history into the data folder; not measured.
 int storeHistory();
+/// Writes a short history whose workouts bear a title of that many characters, with no space; not measured.
+int storeTitledHistory(qsizetype titleLength);
 
 } // namespace zelmora

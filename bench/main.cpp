@@ -14,6 +14,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <map>
 #include <optional>
 
 #include <time.h>
@@ -49,6 +50,12 @@ int runChild(const QString& run, qint64 since)
         return runHistory();
     if (run == "store-history")
         return storeHistory();
+    if (run.startsWith("store-titled-history-"))
+        return storeTitledHistory(run.section('-', -1).toLongLong());
+    if (run == "typing")
+        return runTyping();
+    if (run == "titled-history")
+        return runTitledHistory();
     if (run == "idle")
         return runIdle();
     if (run == "start-stalls" || run == "locked-start-stalls")
@@ -106,7 +113,7 @@ public:
             if (words.size() == 2)
                 figures.insert(QString::fromUtf8(words.at(0)), words.at(1).toDouble());
         }
-        if (child.exitCode() != 0 || (figures.isEmpty() && run != "store-history")) {
+        if (child.exitCode() != 0 || (figures.isEmpty() && !run.startsWith("store-"))) {
             std::cerr << "the run " << run.toStdString() << " failed:\n" << errors.toStdString() << std::endl;
         } else {
             for (const QByteArray& line : errors.split('\n')) {
@@ -180,6 +187,13 @@ int main(int argc, char** argv)
     const Figures emptyStart = bench.run("start-stalls", "empty");
     const Figures lockedStart = bench.run("locked-start-stalls", "locked");
     const Figures startStallsWithHistory = bench.run("start-stalls", "history");
+    const Figures typing = bench.run("typing", "typing");
+    std::map<int, Figures> titledHistory;
+    for (const int length : {5, 500, 1'000'000}) {
+        const QString folder = QString("titles-%1").arg(length);
+        bench.run(QString("store-titled-history-%1").arg(length), folder);
+        titledHistory[length] = bench.run("titled-history", folder);
+    }
 
     std::printf("Load average of the machine (1, 5, 15 min, tasks), at the start: %s; at the end: %s\n",
                 loadAtStart.constData(), loadAverage().constData());
@@ -240,6 +254,18 @@ int main(int argc, char** argv)
     std::printf("Entries of the exercise index played in each pass: %g\n", app.value("exercisesPlayed"));
     row("  growth over a second pass through every exercise",
         first && second ? std::optional((*second - *first) / *first * 100) : std::nullopt, "%", {}, "<= 2", 2);
+    std::puts("Text (baseline: the same at 5 characters, or 5 emoji)");
+    const auto keystroke = [&](const char* what, const char* typed) {
+        row(what, figure(typing, QString("typing%1At500Ms").arg(typed)), "ms",
+            figure(typing, QString("typing%1At5Ms").arg(typed)), "<= 2", 2);
+    };
+    keystroke("  a keystroke into the feedback at 500 letters", "Letters");
+    keystroke("  the same at 500 emoji", "Emoji");
+    keystroke("  the same at 125 joined emoji, 4 code points each (5 of them)", "JoinedEmoji");
+    const auto historyOpens = [&](int length) { return figure(titledHistory[length], "titledHistoryListLongestMs"); };
+    row("  history list opens, titles of 500 characters, no space", historyOpens(500), "ms", historyOpens(5), "<= 2",
+        2);
+    row("  the same, titles of 1,000,000 characters", historyOpens(1'000'000), "ms", historyOpens(5), "<= 2", 2);
     std::puts("Idle, on the real clock");
     row("  frames drawn in 5 s on the home page", figure(idle, "homeIdleFrames"), "", {}, "0", 0);
     row("  CPU share of a core on the home page", figure(idle, "homeIdleCpuPercent"), "%", {}, "< 2", 2, true);

@@ -7,6 +7,7 @@
 #include "history/RoutineHistoryExerciseDetailDataView.h"
 #include "history/RoutineTimeSpentView.h"
 #include "platform/Language.h"
+#include "platform/ui/controls/ShownText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,7 +48,7 @@ void RoutineHistoryDetailDataView::UpdateViewsHolder(Row& row, const WorkoutRout
         bodyParts.append(BodyPartTable::getBodyPartName(key));
 
     row.RoutineTitle->setText(localized("训练：", "Training: ") + bodyParts.join("--"));
-    row.ProgramNameText->setText(workout.title);
+    row.ProgramNameText->setText(shownText(workout.title));
     row.RoutineCreateTimeText->setText(App::UnixTimeStampToDateTimeString(workout.createTimestamp));
     row.TimeSpentText->setText(
         localized("时长：%1min", "Time Spent: %1min").arg(std::ceil(workout.totalTimeSeconds / 60), 0, 'f', 0));

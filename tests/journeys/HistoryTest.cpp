@@ -3,6 +3,7 @@
 #include "history/RoutineTimeSpentView.h"
 #include "platform/Clock.h"
 #include "platform/Language.h"
+#include "platform/ui/controls/ShownText.h"
 #include "support/AppTest.h"
 #include "support/SampleHistory.h"
 #include "training/records/WorkoutRoutineModel.h"
@@ -215,6 +216,20 @@ TEST_P(History, ShowsWhatItCanOfOddWorkouts)
     // Stopped before its first exercise was done, it names no body part, but its sets still show under theirs.
     app().tapText("Stopped early");
     EXPECT_EQ(textOf("exerciseText1"), localized("20kg 8次 x 1组", "20kg 8 reps x 1 sets"));
+}
+
+TEST_P(History, AWorkoutTitledAMillionCharactersIsListedByItsBeginning)
+{
+    // A name with no space to break it at, from records written elsewhere.
+    const QString title = QString("Benchpress").repeated(100'000);
+    ASSERT_EQ(WorkoutRoutineResult::save({.title = title, .bodyPartKeyStrings = {kChest}}, {set(kChest, 42, 1, 5, 10)}),
+              WorkoutRoutineResult::Saving::Stored);
+    start();
+    openHistory();
+    const QString shown = textOf("ProgramNameText");
+    EXPECT_EQ(shown, title.first(kLongestShownText) + QChar(0x2026));
+    app().tap("historyListRow");
+    EXPECT_EQ(textOf("exerciseText1"), localized("10kg 5次 x 1组", "10kg 5 reps x 1 sets"));
 }
 
 } // namespace

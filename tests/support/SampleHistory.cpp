@@ -39,8 +39,8 @@ bool SampleHistory::store() const
             const qint64 id = database.insert(
                 "INSERT INTO WorkoutRoutineResult (routineID, title, routineBodyPartIndex, bodyPartKeyStrings, "
                 "exerciseCount, totalTimeSeconds, createTimestamp) VALUES (?, ?, 1, ?, ?, ?, ?)",
-                {kRoutineID, "Workout Program One", "Body_Parts_Chest,Body_Parts_Biceps,Body_Parts_Upper_Leg",
-                 int(std::size(kLifts)), seconds, time + seconds});
+                {kRoutineID, title, "Body_Parts_Chest,Body_Parts_Biceps,Body_Parts_Upper_Leg", int(std::size(kLifts)),
+                 seconds, time + seconds});
 
             for (const auto& [exerciseID, bodyPart, startingWeight] : kLifts) {
                 const bool isSwapped =

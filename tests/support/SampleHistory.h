@@ -2,6 +2,8 @@
 
 #include "support/SampleExercises.h"
 
+#include <QString>
+
 namespace zelmora {
 
 /// A lifter's past, written straight into the database: a workout of routine 1 every other evening until yesterday.
@@ -14,6 +16,8 @@ struct SampleHistory {
 
     int workouts = 40;
     int workoutsPerBenchPress = 1;
+    /// The name that each workout is listed under.
+    QString title = "Workout Program One";
 
     [[nodiscard]] bool store() const;
 };
