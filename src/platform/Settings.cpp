@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/net/WebAddress.h"
+#include "platform/storage/DamagedFile.h"
 #include "platform/storage/PrivateFile.h"
 
 #include <QCoreApplication>
@@ -70,13 +71,27 @@ public:
     }
 
 private:
-    /// A settings file holds a few lines. One far larger is damage, which is not read at all rather than read whole.
+    /// A settings file holds a few lines. One far larger is damage, which is not read at all rather than read whole,
+    /// and neither is one that is not a plain file.
     static QString readablePath(const QString& path)
     {
         constexpr qint64 kLargestFile = 1 << 20;
-        if (QFileInfo(path).size() <= kLargestFile)
+        const FileRead file = readPlainFile(path, kLargestFile);
+        switch (file.status) {
+        case FileRead::Status::Read:
             return path;
-        logError("The settings file ", path, " is ignored: it is larger than ", kLargestFile >> 10, " kB");
+        case FileRead::Status::Absent:
+            return {};
+        case FileRead::Status::TooLarge:
+            logError("The settings file ", path, " is ignored: it is larger than ", kLargestFile >> 10, " kB");
+            return {};
+        case FileRead::Status::NotAPlainFile:
+            tellOfUnusableFile(path, Unusable::NotAPlainFile, "it is " + file.reason);
+            return {};
+        case FileRead::Status::Failed:
+            tellOfUnusableFile(path, Unusable::Unreadable, file.reason);
+            return {};
+        }
         return {};
     }
 
@@ -120,10 +135,37 @@ QString Settings::preparedDataDir()
 
 namespace {
 
+/// An editor ends the last line with a break, which is no part of the password.
+QByteArray withoutFinalLineBreak(QByteArray text)
+{
+    if (text.endsWith('\n'))
+        text.chop(text.endsWith("\r\n") ? 2 : 1);
+    return text;
+}
+
+/// The kept password, or a new one kept where there is none. A file that cannot be read now is left as it is, and
+/// nothing is saved encrypted in this run: a new password in its place would lose what the old one sealed.
 QString keptSavePassword(const QString& path)
 {
-    if (QFile file(path); file.open(QIODevice::ReadOnly) && file.size() > 0)
-        return QString::fromUtf8(file.readAll());
+    constexpr qint64 kLongestPassword = 64 * 1024;
+    const FileRead file = readPlainFile(path, kLongestPassword);
+    switch (file.status) {
+    case FileRead::Status::Read:
+        if (const QByteArray password = withoutFinalLineBreak(file.contents); !password.isEmpty())
+            return QString::fromUtf8(password);
+        break;
+    case FileRead::Status::Absent:
+        break;
+    case FileRead::Status::NotAPlainFile:
+        tellOfUnusableFile(path, Unusable::NotAPlainFile, "it is " + file.reason);
+        logError("The save password cannot be read, so nothing is saved encrypted in this run");
+        return {};
+    case FileRead::Status::TooLarge:
+    case FileRead::Status::Failed:
+        tellOfUnusableFile(path, Unusable::Unreadable, file.reason);
+        logError("The save password cannot be read, so nothing is saved encrypted in this run");
+        return {};
+    }
 
     std::array<quint32, 8> randomWords;
     QRandomGenerator::system()->fillRange(randomWords.data(), randomWords.size());
@@ -166,8 +208,10 @@ Settings Settings::load()
     settings.weChatAppId = read.text("WECHAT_APP_ID");
     settings.weChatSecret = read.text("WECHAT_SECRET");
     settings.savePassword = read.text("SAVE_PASSWORD");
-    if (settings.savePassword.isEmpty())
+    if (settings.savePassword.isEmpty()) {
         settings.savePassword = keptSavePassword(settings.dataFile("save-password"));
+        settings.savePasswordIsKept = !settings.savePassword.isEmpty();
+    }
 
     settings.chineseSearchUrl = read.address("CHINESE_SEARCH_URL", "https://www.baidu.com/s?wd=");
     settings.internationalSearchUrl = read.address("INTERNATIONAL_SEARCH_URL", "https://www.google.com/search?q=");

@@ -31,6 +31,8 @@ struct Settings {
     QString weChatSecret;
     /// When unset it is made at random on the first start and kept in the data folder, readable by the user alone.
     QString savePassword;
+    /// The password is the one kept in the data folder, not a setting of the user's.
+    bool savePasswordIsKept = false;
 
     /// The percent-encoded search text is appended to these.
     QUrl chineseSearchUrl;

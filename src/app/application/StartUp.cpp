@@ -36,8 +36,8 @@ FitnessApplication::FitnessApplication(QObject* parent) : Component(parent)
 {
     logInfo("FitnessApplication creation begins, time: ", logTimestamp());
     const Settings& settings = Settings::current();
-    m_encryptedSaveFile =
-        std::make_unique<SaveFile>(settings.dataFile("SaveFileEncryption.bin"), settings.savePassword);
+    m_encryptedSaveFile = std::make_unique<SaveFile>(settings.dataFile("SaveFileEncryption.bin"), settings.savePassword,
+                                                     settings.savePasswordIsKept);
     saveFileSettings = m_encryptedSaveFile.get();
     MyApiKey = settings.apiKey;
     platform = settings.platform;

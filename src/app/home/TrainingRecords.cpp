@@ -8,6 +8,7 @@
 #include "platform/loop/BackgroundWork.h"
 #include "platform/process/Services.h"
 #include "platform/storage/DamagedFile.h"
+#include "platform/storage/PrivateFile.h"
 #include "training/player/WorkoutPlansView.h"
 #include "training/records/WorkoutRoutineModel.h"
 #include "training/records/WorkoutRoutineResult.h"
@@ -66,7 +67,8 @@ QStringList damagedFilesInDataFolder()
     const QString records = QFileInfo(TrainingDatabase::path()).fileName();
     QStringList copies;
     for (const QString& name : QDir(Settings::current().dataDir).entryList({"*.damaged", "*.damaged.*"}, QDir::Files)) {
-        if (!name.startsWith(records))
+        // The password kept beside a copy is told with the copy.
+        if (!name.startsWith(records) && !name.endsWith(".password"))
             copies += name;
     }
     return copies;
@@ -82,6 +84,62 @@ void noteDamagedFilesTold(const QStringList& names)
             told += name;
     }
     services().preferences.setString(kToldDamagedFiles, told.join(u'\n'));
+}
+
+/// The names of the data files that cannot be used which the user has seen, one a line.
+constexpr auto kToldUnusableFiles = "toldUnusableFiles";
+
+/// A file that cannot be used is told once for as long as it stays so; one that has since been put right, or
+/// removed, is let go, so that it is told again should it become unusable once more.
+void noteUnusableFilesTold(const QStringList& names)
+{
+    QStringList told;
+    const QStringList before = services().preferences.getString(kToldUnusableFiles).split(u'\n', Qt::SkipEmptyParts);
+    for (const QString& name : before + names) {
+        if (!told.contains(name) && !isUsableFile(Settings::current().dataFile(name)))
+            told += name;
+    }
+    services().preferences.setString(kToldUnusableFiles, told.join(u'\n'));
+}
+
+QString quotedLines(const QStringList& names)
+{
+    QStringList quoted;
+    for (const QString& name : names)
+        quoted += "“" + name + "”";
+    return quoted.join("\n");
+}
+
+/// Tells of the data files that are left where they are because they cannot be used, each once.
+void tellOfUnusableFiles()
+{
+    if (!hasUnusableFilesToTell())
+        return;
+    const QStringList told = services().preferences.getString(kToldUnusableFiles).split(u'\n', Qt::SkipEmptyParts);
+    QStringList odd;
+    QStringList unreadable;
+    for (const UnusableFile& file : takeUnusableFilesToTell()) {
+        const QString name = QFileInfo(file.path).fileName();
+        if (told.contains(name) || odd.contains(name) || unreadable.contains(name))
+            continue;
+        (file.why == Unusable::NotAPlainFile ? odd : unreadable) += name;
+    }
+    QStringList paragraphs;
+    if (!odd.isEmpty())
+        paragraphs += localized("部分数据文件不是普通文件，无法使用，已在数据文件夹中原样保留：\n%1。",
+                                "Some of your data files are not plain files, so they cannot be used. They are left "
+                                "as they are in the data folder:\n%1.")
+                          .arg(quotedLines(odd));
+    if (!unreadable.isEmpty())
+        paragraphs += localized("部分数据文件暂时无法读取，已在数据文件夹中原样保留：\n%1。",
+                                "Some of your data files cannot be read now. They are left as they are in the data "
+                                "folder:\n%1.")
+                          .arg(quotedLines(unreadable));
+    if (paragraphs.isEmpty())
+        return;
+    confirm({.content = paragraphs.join("\n\n"), .hasCancel = false, .onOk = [names = odd + unreadable] {
+                 noteUnusableFilesTold(names);
+             }});
 }
 
 /// Why the records cannot be read, in a sentence that ends with what the user can do about it.
@@ -121,6 +179,11 @@ QString whyUnreadable(const TrainingDatabase::Inspection& inspection)
         return localized("训练记录的存放位置不是一个文件夹，暂时无法读取记录，记录本身没有任何改动。",
                          "The place of your training records is not a folder, so they cannot be read now. Nothing in "
                          "them has changed.");
+    case Outcome::NotAPlainFile:
+        return localized("训练记录“%1”不是一个普通文件，无法使用，已原样保留。请把它移走或换成原来的记录后点按“重试”。",
+                         "Your training records “%1” are not a plain file, so they cannot be used. They are left "
+                         "as they are. Move them away or put the records back, then tap Try Again.")
+            .arg(QFileInfo(TrainingDatabase::path()).fileName());
     default:
         return localized("训练记录暂时无法读取，记录本身没有任何改动。",
                          "Your training records cannot be read now. Nothing in them has changed.");
@@ -236,8 +299,10 @@ void MainPanel::tellOfDamagedFiles()
         for (const QString& name : damagedFilesInDataFolder())
             tellOfDamagedCopy(Settings::current().dataFile(name));
     }
-    if (!hasDamagedCopiesToTell())
+    if (!hasDamagedCopiesToTell()) {
+        tellOfUnusableFiles();
         return;
+    }
     const QStringList told = toldDamagedFiles();
     QStringList names;
     for (const QString& copy : takeDamagedCopiesToTell()) {
@@ -245,8 +310,10 @@ void MainPanel::tellOfDamagedFiles()
         if (!told.contains(name) && !names.contains(name))
             names += name;
     }
-    if (names.isEmpty())
+    if (names.isEmpty()) {
+        tellOfUnusableFiles();
         return;
+    }
     QStringList quoted;
     for (const QString& name : names)
         quoted += "“" + name + "”";

@@ -63,13 +63,28 @@ Lock lockExclusively(int descriptor)
     return errno == EWOULDBLOCK ? Lock::kHeldByAnother : Lock::kFailed;
 }
 
-/// Whether the open file is still the one that the path names.
+/// Whether the open file is still the one that the path names, itself and not through a link.
 bool isNamedBy(int descriptor, const QByteArray& path)
 {
     struct stat opened {};
     struct stat named {};
-    return ::fstat(descriptor, &opened) == 0 && ::stat(path.constData(), &named) == 0 && opened.st_dev == named.st_dev
+    return ::fstat(descriptor, &opened) == 0 && ::lstat(path.constData(), &named) == 0 && opened.st_dev == named.st_dev
            && opened.st_ino == named.st_ino;
+}
+
+/// The file is never followed out of the folder, nor waited for, and only a plain file is locked, written or removed:
+/// what else has its name is left as it is.
+int openLockFile(const QByteArray& path, int access)
+{
+    const int file =
+        ::open(path.constData(), access | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    struct stat opened {};
+    if (file >= 0 && (::fstat(file, &opened) != 0 || !S_ISREG(opened.st_mode))) {
+        ::close(file);
+        errno = EINVAL;
+        return -1;
+    }
+    return file;
 }
 
 void closeDescriptor(int& descriptor)
@@ -123,14 +138,16 @@ void InstanceLock::lockFile()
 {
     const QByteArray path = QFile::encodeName(m_filePath);
     for (int attempt = 0; attempt < kOpenAttempts; ++attempt) {
-        int file = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        int file = openLockFile(path, O_RDWR | O_CREAT);
         const bool isWritable = file >= 0;
         // A file that the disk or the folder does not let this start change can still be locked.
-        if (!isWritable)
-            file = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+        const auto isOdd = [] { return errno == EINVAL || errno == ELOOP || errno == ENXIO; };
+        if (!isWritable && !isOdd())
+            file = openLockFile(path, O_RDONLY);
         if (file < 0) {
             if (m_folder >= 0)
-                logInfo("Cannot make the lock file ", m_filePath, " (", lastSystemError(),
+                logInfo("Cannot use the lock file ", m_filePath, " (",
+                        isOdd() ? QString("it is not a plain file") : lastSystemError(),
                         "), so the lock on the folder alone keeps other starts out");
             return;
         }

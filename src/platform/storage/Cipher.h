@@ -13,6 +13,9 @@ class Cipher {
 public:
     explicit Cipher(const QString& password) : m_password(password.toUtf8()) {}
 
+    bool hasPassword() const { return !m_password.isEmpty(); }
+    const QByteArray& password() const { return m_password; }
+
     /// Nothing when the cryptographic library fails.
     std::optional<QByteArray> seal(const QByteArray& plain) const;
     /// Nothing when the message was cut short, altered or sealed under another password.

@@ -1,10 +1,19 @@
 #include "platform/storage/DamagedFile.h"
 
+#include "platform/Log.h"
+#include "platform/storage/PrivateFile.h"
+
 #include <QFile>
 #include <QMutex>
+#include <QSet>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace zelmora {
 
@@ -15,31 +24,60 @@ QString nameOfCopy(const QString& path, int copy)
     return path + ".damaged" + (copy == 1 ? QString() : "." + QString::number(copy));
 }
 
+/// Whether anything at all has the name, a link that leads nowhere among them.
+bool isTaken(const QString& path)
+{
+    struct stat named {};
+    return ::lstat(QFile::encodeName(path).constData(), &named) == 0;
+}
+
+/// Renames without ever replacing what has the new name. Where the file system cannot promise that, the look just
+/// before must do.
+bool renameWithoutReplacing(const QString& from, const QString& to)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    return !isTaken(to) && std::rename(source.constData(), target.constData()) == 0;
+}
+
+/// What the user kept there is theirs alone, whatever the damaged file allowed; a link is left as it is, since what it
+/// leads to may lie outside the folder.
+void keepToTheUser(const QString& path)
+{
+    struct stat named {};
+    if (::lstat(QFile::encodeName(path).constData(), &named) == 0 && S_ISREG(named.st_mode))
+        ::chmod(QFile::encodeName(path).constData(), S_IRUSR | S_IWUSR);
+}
+
 } // namespace
 
 std::optional<QString> setAsideDamagedFile(const QString& path, const QStringList& sideSuffixes)
 {
     for (int copy = 1;; ++copy) {
         const QString aside = nameOfCopy(path, copy);
-        const auto isTaken = [&](const QString& suffix) { return QFile::exists(aside + suffix); };
-        if (isTaken({}) || std::ranges::any_of(sideSuffixes, isTaken))
+        const auto isTakenWith = [&](const QString& suffix) { return isTaken(aside + suffix); };
+        if (isTakenWith({}) || std::ranges::any_of(sideSuffixes, isTakenWith))
             continue;
-        // Renaming never replaces a file, so when another process has just taken the name the next one is tried.
-        if (!QFile::rename(path, aside)) {
-            if (isTaken({}))
+        // When another process has just taken the name the next one is tried.
+        if (!renameWithoutReplacing(path, aside)) {
+            if (errno == EEXIST || isTaken(aside))
                 continue;
             return std::nullopt;
         }
         // A journal left beside the new file would be played back into it.
         for (const QString& suffix : sideSuffixes) {
-            if (QFile::exists(path + suffix))
-                QFile::rename(path + suffix, aside + suffix);
+            if (isTaken(path + suffix))
+                renameWithoutReplacing(path + suffix, aside + suffix);
         }
-        // What the user kept there is theirs alone, whatever the damaged file allowed.
-        for (const QString& suffix : QStringList{""} + sideSuffixes) {
-            if (QFile::exists(aside + suffix))
-                QFile::setPermissions(aside + suffix, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        }
+        for (const QString& suffix : QStringList{""} + sideSuffixes)
+            keepToTheUser(aside + suffix);
+        // Undone by a power cut, the rename would only set the file aside again at the next start.
+        if (const std::optional<QString> unsynced = syncFolderOf(path))
+            logWarning("Cannot sync the folder of ", aside, ": ", *unsynced);
         return aside;
     }
 }
@@ -49,6 +87,8 @@ namespace {
 /// Files are read on more than one thread.
 QMutex g_untoldLock;
 QStringList g_untold;
+std::vector<UnusableFile> g_untoldUnusable;
+QSet<QString> g_seenUnusable;
 
 } // namespace
 
@@ -76,6 +116,29 @@ std::optional<QString> lastDamagedCopy(const QString& path)
     for (int copy = 1; QFile::exists(nameOfCopy(path, copy)); ++copy)
         last = nameOfCopy(path, copy);
     return last;
+}
+
+bool tellOfUnusableFile(const QString& path, Unusable why, const QString& reason)
+{
+    const QMutexLocker lock(&g_untoldLock);
+    if (g_seenUnusable.contains(path))
+        return false;
+    g_seenUnusable.insert(path);
+    g_untoldUnusable.push_back({path, why});
+    logWarning("Cannot use ", path, ": ", reason, ". It is left as it is, and the app goes on without it");
+    return true;
+}
+
+bool hasUnusableFilesToTell()
+{
+    const QMutexLocker lock(&g_untoldLock);
+    return !g_untoldUnusable.empty();
+}
+
+std::vector<UnusableFile> takeUnusableFilesToTell()
+{
+    const QMutexLocker lock(&g_untoldLock);
+    return std::exchange(g_untoldUnusable, {});
 }
 
 } // namespace zelmora

@@ -1,6 +1,7 @@
 #include "platform/storage/SqlDatabase.h"
 
 #include "platform/Failure.h"
+#include "platform/storage/PrivateFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -94,6 +95,9 @@ Condition conditionOf(const QSqlError& error, const QString& path)
 
 SqlDatabase::Check SqlDatabase::check(const QString& path, std::chrono::milliseconds lockWait)
 {
+    // The engine would wait on a FIFO, and make the file that a dangling link leads to.
+    if (const std::optional<QString> kind = oddKindOf(path))
+        return {.condition = Condition::NotAPlainFile, .reason = "it is " + *kind};
     // Opening a file makes it when there is none.
     if (QFileInfo(path).size() == 0)
         return {.condition =
@@ -119,6 +123,8 @@ SqlDatabase::Check SqlDatabase::check(const QString& path, std::chrono::millisec
 SqlDatabase::SqlDatabase(const QString& path, IfAbsent ifAbsent)
     : m_path(path), m_connectionName(QUuid::createUuid().toString())
 {
+    if (const std::optional<QString> kind = oddKindOf(path))
+        throw Error("Open database failed, " + path + " is " + *kind, Condition::NotAPlainFile);
     if (ifAbsent == IfAbsent::Fail && !QFileInfo(path).isFile())
         throw Error("Open database failed, there is no file " + path, Condition::Absent);
     QSqlDatabase connection = unopenedConnection(m_connectionName, path, kLockWait);

@@ -30,6 +30,9 @@ public:
         ReadOnlyFolder,
         /// The file's folder is a file, or lies under one.
         NotAFolder,
+        /// The name is a FIFO, a device, a socket, a folder, a loop of links or a link that leads nowhere, which is
+        /// neither opened nor replaced.
+        NotAPlainFile,
         /// For any other reason.
         Unreadable,
     };

@@ -6,6 +6,7 @@
 #include "platform/Log.h"
 #include "platform/Settings.h"
 #include "platform/storage/DamagedFile.h"
+#include "platform/storage/PrivateFile.h"
 #include "training/database/Identities.h"
 
 #include <QElapsedTimer>
@@ -121,6 +122,8 @@ TrainingDatabase::Inspection::Outcome outcomeOf(SqlDatabase::Condition condition
         return Outcome::ReadOnlyFolder;
     case Condition::NotAFolder:
         return Outcome::NotAFolder;
+    case Condition::NotAPlainFile:
+        return Outcome::NotAPlainFile;
     default:
         return Outcome::Unreadable;
     }
@@ -168,6 +171,10 @@ TrainingDatabase::Inspection putNewFileInPlace(const QString& path, const std::o
         logError("New training records cannot be put in place: ", std::strerror(errno));
         removeWithSideFiles(made);
         return {.outcome = Outcome::Unreadable};
+    }
+    if (const std::optional<QString> unsynced = syncFolderOf(path)) {
+        logError("New training records cannot be kept: their folder cannot be synced: ", *unsynced);
+        return {.outcome = outcomeOf(SqlDatabase::conditionOfFolder(path))};
     }
     return renewal;
 }

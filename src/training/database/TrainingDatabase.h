@@ -22,6 +22,8 @@ public:
             DiskFull,
             ReadOnlyFolder,
             NotAFolder,
+            /// The file is a FIFO, a device, a socket, a folder, a loop of links or a link that leads nowhere.
+            NotAPlainFile,
             Unreadable,
         };
 
