@@ -28,7 +28,7 @@ Rectangle {
         anchors.fill: parent
         onPressed: input.forceActiveFocus()
     }
-    TextInput {
+    TypedText {
         id: input
 
         function followKeyboardWish() {
@@ -46,19 +46,13 @@ Rectangle {
             topMargin: box.multiline ? Theme.gap : 0
             bottomMargin: anchors.topMargin
         }
-        clip: text !== ""
+        clip: text !== "" || preeditText !== ""
         text: box.control ? box.control.text : ""
         maximumLength: box.control ? box.control.characterLimit : 0
-        validator: box.control && box.control.digitsOnly ? digits : null
-        inputMethodHints: box.control && box.control.digitsOnly ? Qt.ImhDigitsOnly : Qt.ImhNone
-        wrapMode: box.multiline ? TextInput.Wrap : TextInput.NoWrap
-        verticalAlignment: box.multiline ? TextInput.AlignTop : TextInput.AlignVCenter
-        color: Theme.ink
-        selectionColor: Theme.accent
+        digitsOnly: box.control !== null && box.control.digitsOnly
+        wrap: box.multiline
         font.family: Theme.textFont
         font.pixelSize: box.size
-        // Steady, because a blinking cursor would redraw the whole window twice a second.
-        cursorDelegate: Rectangle { width: 4; color: Theme.accent; visible: parent && parent.activeFocus }
 
         onTextEdited: box.control.text = text
         onAccepted: box.control.submit()
@@ -71,7 +65,54 @@ Rectangle {
         Accessible.role: Accessible.EditableText
         Accessible.name: placeholder.text
 
-        RegularExpressionValidator { id: digits; regularExpression: /[0-9]*/ }
+        // What is laid out, moved by as much as the text has scrolled.
+        Item {
+            x: -input.scroll.x
+            y: -input.scroll.y
+
+            Repeater {
+                model: input.selectionRectangles
+                Rectangle {
+                    required property rect modelData
+                    x: modelData.x; y: modelData.y; width: modelData.width; height: modelData.height
+                    color: Theme.accent
+                    opacity: 0.35
+                }
+            }
+            // Each piece is laid out by itself, and again only when its own text changes.
+            Repeater {
+                model: input.pieces
+                Text {
+                    required property string piece
+                    required property real pieceX
+                    required property real pieceY
+                    x: pieceX
+                    y: pieceY + input.lineAscent - baselineOffset
+                    text: piece
+                    textFormat: Text.PlainText
+                    font: input.font
+                    color: Theme.ink
+                }
+            }
+            // What an input method is composing is underlined until it is committed.
+            Repeater {
+                model: input.preeditRectangles
+                Rectangle {
+                    required property rect modelData
+                    x: modelData.x; y: modelData.y + modelData.height - height; width: modelData.width; height: 3
+                    color: Theme.ink
+                }
+            }
+            // Steady, because a blinking cursor would redraw the whole window twice a second.
+            Rectangle {
+                x: input.cursorRectangle.x
+                y: input.cursorRectangle.y
+                width: input.cursorRectangle.width
+                height: input.cursorRectangle.height
+                color: Theme.accent
+                visible: input.activeFocus
+            }
+        }
     }
     CaptionText {
         id: placeholder
