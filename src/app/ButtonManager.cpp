@@ -70,8 +70,28 @@ void ButtonManager::showWorkoutKeptToast()
                         "The workout could not be saved yet. It is kept and will be saved later."));
 }
 
-void ButtonManager::showKeptWorkoutStoredToast()
+void ButtonManager::showKeptWorkoutStoredToast(int stored, qsizetype unreadable)
 {
+    if (unreadable > 0) {
+        // Not "the kept workout", which the user would take for the one that could not be read.
+        showToast(localized("之前保留的训练中，%1次已存入记录，%2次无法读取，仍保留在数据文件夹中",
+                            stored == 1
+                                ? (unreadable == 1 ? "%1 of the kept workouts has now been saved; %2 could not be "
+                                                     "read and is still kept in the data folder."
+                                                   : "%1 of the kept workouts has now been saved; %2 could not be "
+                                                     "read and are still kept in the data folder.")
+                                : (unreadable == 1 ? "%1 of the kept workouts have now been saved; %2 could not "
+                                                     "be read and is still kept in the data folder."
+                                                   : "%1 of the kept workouts have now been saved; %2 could not "
+                                                     "be read and are still kept in the data folder."))
+                      .arg(stored)
+                      .arg(unreadable));
+        return;
+    }
+    if (stored > 1) {
+        showToast(localized("之前保留的%1次训练已存入记录", "The %1 kept workouts have now been saved.").arg(stored));
+        return;
+    }
     showToast(localized("之前保留的训练已存入记录", "The kept workout has now been saved."));
 }
 

@@ -21,7 +21,8 @@ public:
     void showSetsNotKeptToast();
     /// Tells the user that a workout the database did not take is kept, and later that it has been stored.
     void showWorkoutKeptToast();
-    void showKeptWorkoutStoredToast();
+    /// That the kept workouts were stored, and how many of them are still kept since they could not be read.
+    void showKeptWorkoutStoredToast(int stored = 1, qsizetype unreadable = 0);
     /// Tells the user whether the server took what they sent.
     void showSubmittedToast();
     void showSubmitFailedToast();

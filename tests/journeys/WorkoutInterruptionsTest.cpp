@@ -148,7 +148,8 @@ TEST_P(WorkoutInterruptions, WorkoutsThatTheDatabaseRefusesAreKeptUntilItTakesTh
     stayAway(200);
     for (int set = 0; set < 3; ++set)
         doSet();
-    EXPECT_EQ(toast(), localized("之前保留的训练已存入记录", "The kept workout has now been saved."));
+    // Both that were kept, counted.
+    EXPECT_EQ(toast(), localized("之前保留的2次训练已存入记录", "The 2 kept workouts have now been saved."));
     EXPECT_EQ(textOf("congratulationsTitle"),
               localized("恭喜你第3次完成了此训练计划", "Well done, you have done this program 3 times"));
     const QStringList stored{"1 1", "1 2", "1 3", "2 1", "2 2", "2 3", "3 1", "3 2", "3 3"};
@@ -396,6 +397,11 @@ TEST_P(WorkoutInterruptions, AWorkoutWhoseIdsNameNothingIsStoredAsFarAsItCanBeAn
         }
 
         start();
+        // Where none of it can be read, a copy of the file as it was is kept and told.
+        if (damage.storedSets == 0) {
+            EXPECT_THAT(textOf("contentText").toStdString(), testing::HasSubstr("“SaveFile.json.damaged"));
+            app().tap("okButton");
+        }
         EXPECT_FALSE(isOffered());
         storedSets += damage.storedSets;
         EXPECT_EQ(rows("SELECT COUNT(*) FROM ExercisePerSetResult"), QStringList{QString::number(storedSets)});
@@ -418,7 +424,7 @@ TEST_P(WorkoutInterruptions, AWorkoutWhoseIdsNameNothingIsStoredAsFarAsItCanBeAn
              .sets = {{.bodyPartKey = "Body_Parts_Nothing", .exerciseID = 999999, .setNumber = 1}}}));
     }
     start();
-    EXPECT_EQ(toast(), storedNow);
+    EXPECT_EQ(toast(), localized("之前保留的3次训练已存入记录", "The 3 kept workouts have now been saved."));
     EXPECT_EQ(rows("SELECT COUNT(*) FROM WorkoutRoutineResult WHERE identity IN ('29999', '999', '19999')"),
               QStringList{"3"});
     EXPECT_THAT(kept.load(), IsEmpty());

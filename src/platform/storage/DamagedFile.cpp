@@ -14,6 +14,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace zelmora {
 
@@ -91,6 +92,42 @@ std::vector<UnusableFile> g_untoldUnusable;
 QSet<QString> g_seenUnusable;
 
 } // namespace
+
+std::optional<QString> keepCopyOfDamagedFile(const QString& path,
+                                             const std::function<bool(const QByteArray&)>& holdsDamage)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray contents = file.readAll();
+    if (const std::optional<QString> last = lastDamagedCopy(path)) {
+        QFile copy(*last);
+        if (copy.open(QIODevice::ReadOnly)) {
+            const QByteArray held = copy.readAll();
+            if (holdsDamage ? holdsDamage(held) : held == contents)
+                return std::nullopt;
+        }
+    }
+    for (int number = 1;; ++number) {
+        const QString name = nameOfCopy(path, number);
+        if (isTaken(name))
+            continue;
+        QFile copy(name);
+        // Never over a copy that another process has just made.
+        if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+            if (isTaken(name))
+                continue;
+            return std::nullopt;
+        }
+        // On the disk before the file that it keeps is written again.
+        if (copy.write(contents) != contents.size() || !copy.flush() || ::fsync(copy.handle()) != 0) {
+            copy.close();
+            QFile::remove(name);
+            return std::nullopt;
+        }
+        return name;
+    }
+}
 
 void tellOfDamagedCopy(const QString& copy)
 {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace zelmora {
@@ -13,6 +14,14 @@ namespace zelmora {
 /// go with it and keep their suffixes. The folder is synced afterwards. Returns the new name, or nothing when the file
 /// could not be moved.
 std::optional<QString> setAsideDamagedFile(const QString& path, const QStringList& sideSuffixes = {});
+
+/// Copies a file that stays in use although a part of it could not be read, to the name that `setAsideDamagedFile`
+/// would give it, so that the part left out can still be recovered once the file is written again. No copy is made when
+/// the last one already holds the damage: `holdsDamage` is given the last copy's bytes, and by default asks whether
+/// they are the file's. Returns the name of the copy made now, which is to be told; nothing when none was made or
+/// needed.
+std::optional<QString> keepCopyOfDamagedFile(const QString& path,
+                                             const std::function<bool(const QByteArray&)>& holdsDamage = {});
 
 /// Keeps the name of a copy, set aside by a part of the app that cannot tell the user, until it is told.
 void tellOfDamagedCopy(const QString& copy);

@@ -198,8 +198,9 @@ void WorkoutPlansView::CancelContinueDoing(const ResumeState& state)
 
 void WorkoutPlansView::storeKeptWorkouts()
 {
-    if (KeptWorkouts().storeAll(saveDataLocal) > 0)
-        App::buttonmanager->showKeptWorkoutStoredToast();
+    KeptWorkouts kept;
+    if (const int stored = kept.storeAll(saveDataLocal); stored > 0)
+        App::buttonmanager->showKeptWorkoutStoredToast(stored, kept.unreadable());
 }
 
 void WorkoutPlansView::tearDown()

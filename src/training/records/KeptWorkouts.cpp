@@ -1,12 +1,17 @@
 #include "training/records/KeptWorkouts.h"
 
 #include "platform/Failure.h"
+#include "platform/Language.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
+#include "platform/storage/DamagedFile.h"
 #include "training/records/RecordJson.h"
+#include "training/records/WorkoutRoutineModel.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -31,50 +36,110 @@ QJsonObject toJson(const KeptWorkouts::Kept& kept)
             {"sets", zelmora::toJson(kept.sets)}};
 }
 
-KeptWorkouts::Kept fromJson(const QJsonValue& json)
+/// A whole number that a field of the kind could hold, or nothing.
+std::optional<int> wholeNumber(const QJsonValue& json)
 {
-    const auto field = [&](const char* name) {
-        const QJsonValue value = json[name];
-        if (value.isUndefined())
-            throw Failure(concatenated("A kept workout has no ", name));
-        return value;
-    };
-    // Every field is read before the record is built: GCC destroys a member twice when a later one throws while an
-    // aggregate is being initialised.
-    const int routineID = field("routineID").toInt();
-    const int routineBodyPartIndex = field("routineBodyPartIndex").toInt();
-    QString title = field("title").toString();
-    const int exerciseCount = field("exerciseCount").toInt();
-    double totalTimeSeconds = field("totalTimeSeconds").toDouble();
-    double createTimestamp = field("createTimestamp").toDouble();
-    std::vector<WorkoutPlanActionSetResult> sets = setsFromJson(field("sets"));
-    const QJsonArray bodyPartKeys = field("bodyPartKeyStrings").toArray();
-    if (std::erase_if(sets, [](const WorkoutPlanActionSetResult& set) { return !set.hasUsableNumbers(); }) > 0)
-        logWarning("Left out of a kept workout the sets whose numbers could not have been logged");
+    const double number = json.toDouble(std::numeric_limits<double>::quiet_NaN());
+    if (!json.isDouble() || number != std::trunc(number) || number < std::numeric_limits<int>::min()
+        || number > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return int(number);
+}
+
+/// The title the history gives a workout of the routine, for one whose title is damaged.
+QString titleOf(int routineID)
+{
+    const QString name = routineID >= 0 ? WorkoutRoutineModel{.ID = routineID}.GetRoutineShortName() : QString();
+    return name.isEmpty() ? localized("训练", "Workout") : name;
+}
+
+/// Read field by field: a damaged field takes its fallback and a damaged set is left out alone, each named in
+/// `damage`. Throws a Failure when none of its sets can be read.
+KeptWorkouts::Kept fromJson(const QJsonValue& json, QStringList& damage)
+{
+    if (!json.isObject())
+        throw Failure("A kept workout is no record");
+    std::vector<WorkoutPlanActionSetResult> sets;
+    if (const QJsonValue saved = json["sets"]; saved.isArray()) {
+        for (const auto& set : eachSetFromJson(saved)) {
+            if (set && set->hasUsableNumbers())
+                sets.push_back(*set);
+            else
+                damage += "a set";
+        }
+    } else {
+        damage += "sets";
+    }
     if (sets.empty())
-        throw Failure("A kept workout has no sets");
+        throw Failure("A kept workout has no set that can be read");
+
+    const auto number = [&](const char* name, int fallback) {
+        const std::optional<int> read = wholeNumber(json[name]);
+        if (!read)
+            damage += name;
+        return read.value_or(fallback);
+    };
+    KeptWorkouts::Kept kept;
+    WorkoutRoutineResult& workout = kept.workout;
+    workout.routineID = number("routineID", kUnset);
+    workout.routineBodyPartIndex = number("routineBodyPartIndex", 1);
+    if (json["title"].isString()) {
+        workout.title = json["title"].toString();
+    } else {
+        damage += "title";
+        workout.title = titleOf(workout.routineID);
+    }
+    QSet<int> exercises;
+    QStringList bodyParts;
+    for (const WorkoutPlanActionSetResult& set : sets) {
+        exercises += set.exerciseID;
+        if (!bodyParts.contains(set.bodyPartKey))
+            bodyParts += set.bodyPartKey;
+    }
+    const QJsonValue savedKeys = json["bodyPartKeyStrings"];
+    const QJsonArray keys = savedKeys.toArray();
+    if (savedKeys.isArray()
+        && std::all_of(keys.begin(), keys.end(), [](const QJsonValue& key) { return key.isString(); })) {
+        for (const QJsonValue& key : keys)
+            workout.bodyPartKeyStrings += key.toString();
+    } else {
+        damage += "bodyPartKeyStrings";
+        workout.bodyPartKeyStrings = bodyParts;
+    }
+    workout.exerciseCount = number("exerciseCount", int(exercises.size()));
+    if (workout.exerciseCount < 0) {
+        damage += "exerciseCount";
+        workout.exerciseCount = int(exercises.size());
+    }
     // The sets are the user's whatever the totals say: a damaged time counts as none, and a damaged date as the last
     // set's.
-    if (!std::isfinite(totalTimeSeconds) || totalTimeSeconds < 0 || totalTimeSeconds >= std::numeric_limits<int>::max())
-        totalTimeSeconds = 0;
-    if (!WorkoutPlanActionSetResult::isUsableMoment(createTimestamp))
-        createTimestamp = std::ranges::max(sets, {}, &WorkoutPlanActionSetResult::createTimestamp).createTimestamp;
-    // Kept by a version that gave workouts no identity.
-    QString identity = json["identity"].toString();
-    if (identity.isEmpty())
-        identity = WorkoutRoutineResult::earlierIdentity(routineID, sets.front());
-
-    KeptWorkouts::Kept kept{.workout = {.routineID = routineID,
-                                        .routineBodyPartIndex = routineBodyPartIndex,
-                                        .title = std::move(title),
-                                        .exerciseCount = exerciseCount,
-                                        .totalTimeSeconds = totalTimeSeconds,
-                                        .createTimestamp = createTimestamp,
-                                        .identity = std::move(identity)},
-                            .sets = std::move(sets)};
-    for (const QJsonValue& key : bodyPartKeys)
-        kept.workout.bodyPartKeyStrings += key.toString();
+    workout.totalTimeSeconds = json["totalTimeSeconds"].toDouble(-1);
+    if (!std::isfinite(workout.totalTimeSeconds) || workout.totalTimeSeconds < 0
+        || workout.totalTimeSeconds >= std::numeric_limits<int>::max()) {
+        damage += "totalTimeSeconds";
+        workout.totalTimeSeconds = 0;
+    }
+    workout.createTimestamp = json["createTimestamp"].toDouble(-1);
+    if (!WorkoutPlanActionSetResult::isUsableMoment(workout.createTimestamp)) {
+        damage += "createTimestamp";
+        workout.createTimestamp =
+            std::ranges::max(sets, {}, &WorkoutPlanActionSetResult::createTimestamp).createTimestamp;
+    }
+    // Kept by a version that gave workouts no identity, or damaged.
+    if (!json["identity"].isUndefined() && !json["identity"].isString())
+        damage += "identity";
+    workout.identity = json["identity"].toString();
+    if (workout.identity.isEmpty())
+        workout.identity = WorkoutRoutineResult::earlierIdentity(workout.routineID, sets.front());
+    kept.sets = std::move(sets);
     return kept;
+}
+
+/// Whether the copy holds each of the records.
+bool holdsAll(const QByteArray& copy, const QJsonArray& records)
+{
+    const QJsonArray held = QJsonDocument::fromJson(copy).object().value(kWorkouts).toArray();
+    return std::all_of(records.begin(), records.end(), [&](const QJsonValue& record) { return held.contains(record); });
 }
 
 } // namespace
@@ -84,15 +149,33 @@ KeptWorkouts::KeptWorkouts() : KeptWorkouts(Settings::current().dataFile("Pendin
 KeptWorkouts::Contents KeptWorkouts::read() const
 {
     Contents contents;
+    QJsonArray damaged;
     for (const QJsonValue& json : m_file.load(kWorkouts).toArray()) {
+        QStringList damage;
         try {
-            contents.readable.push_back(fromJson(json));
+            contents.readable.push_back(fromJson(json, damage));
+            if (!damage.isEmpty())
+                logWarning("A kept workout is read without what is damaged: ", damage.join(", "));
         } catch (const Failure& failure) {
             logError("Left out of the kept workouts, and left in their file: ", failure.message());
             contents.unreadable += json;
         }
+        if (!damage.isEmpty() || contents.unreadable.contains(json))
+            damaged += json;
+    }
+    // Before the file is written again without what was left out, or with the fallbacks in its place.
+    if (!damaged.isEmpty()) {
+        const auto copy =
+            keepCopyOfDamagedFile(m_file.path(), [&](const QByteArray& held) { return holdsAll(held, damaged); });
+        if (copy)
+            tellOfDamagedCopy(*copy);
     }
     return contents;
+}
+
+qsizetype KeptWorkouts::unreadable() const
+{
+    return read().unreadable.size();
 }
 
 std::vector<KeptWorkouts::Kept> KeptWorkouts::load() const

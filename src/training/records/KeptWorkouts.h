@@ -11,8 +11,10 @@
 namespace zelmora {
 
 /// The finished workouts that the database did not take, kept in a file of their own until it does. None expires, and
-/// a later one joins the earlier ones rather than taking their place. One that cannot be read stays in the file as it
-/// is, for a later version or a person to recover.
+/// a later one joins the earlier ones rather than taking their place. Each is read field by field: a damaged field
+/// takes its fallback and a damaged set is left out alone. One none of whose sets can be read stays in the file as it
+/// is, for a later version or a person to recover; and before the file is written again without what was damaged, a
+/// copy of it as it was is kept beside it, to be told.
 class KeptWorkouts {
 public:
     /// A workout with its title and the time it was finished, and its sets in logging order.
@@ -31,6 +33,8 @@ public:
     [[nodiscard]] bool keep(Kept kept);
     /// Offers each to `store`, and forgets those it stores or finds stored already. The number that it stored.
     int storeAll(const std::function<WorkoutRoutineResult::Saving(const Kept&)>& store);
+    /// How many of those in the file cannot be read.
+    qsizetype unreadable() const;
 
 private:
     /// What the file holds: the workouts that can be read, and the records of those that cannot, as they are.

@@ -148,7 +148,33 @@ std::vector<std::optional<T>> decodeEach(const QJsonValue& json, const QString& 
     return elements;
 }
 
+/// Each field on its own: one that does not give back its JSON keeps the value it has, and is named in the list.
+template <class T>
+QStringList decodeFields(const QJsonValue& json, T& record)
+{
+    QStringList damaged;
+    forEachField(record, [&]<class Field>(const char* name, Field& field) {
+        const QJsonValue saved = json[name];
+        Field value = decode<Field>(saved);
+        if (encode(value) == saved)
+            field = std::move(value);
+        else
+            damaged += name;
+    });
+    return damaged;
+}
+
 } // namespace
+
+QStringList readFields(const QJsonValue& json, WorkoutPlan& plan)
+{
+    return decodeFields(json, plan);
+}
+
+QStringList readFields(const QJsonValue& json, WorkoutPlanActionItemModel& item)
+{
+    return decodeFields(json, item);
+}
 
 QJsonValue toJson(const WorkoutPlan& plan)
 {

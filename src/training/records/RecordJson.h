@@ -5,6 +5,7 @@
 #include "training/records/WorkoutPlanActionSetResult.h"
 
 #include <QJsonValue>
+#include <QStringList>
 
 #include <optional>
 
@@ -21,6 +22,12 @@ QJsonValue toJson(const std::vector<WorkoutPlanActionSetResult>& sets);
 WorkoutPlan planFromJson(const QJsonValue& json);
 std::vector<WorkoutPlanActionItemModel> itemsFromJson(const QJsonValue& json);
 std::vector<WorkoutPlanActionSetResult> setsFromJson(const QJsonValue& json);
+
+// Field by field, into a record that holds the fallbacks: a field that is missing or damaged keeps its value there. The
+// names of those fields; all of them when the JSON is no object.
+
+QStringList readFields(const QJsonValue& json, WorkoutPlan& plan);
+QStringList readFields(const QJsonValue& json, WorkoutPlanActionItemModel& item);
 
 // Each element of the list on its own, nothing where one is damaged. These throw a Failure only for what is no list.
 

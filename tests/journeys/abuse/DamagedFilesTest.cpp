@@ -1,3 +1,4 @@
+#include "platform/Settings.h"
 #include "platform/storage/SqlDatabase.h"
 #include "support/AppTest.h"
 #include "support/DriveProcess.h"
@@ -415,6 +416,207 @@ TEST_F(DamagedFiles, ASpoiltFileNeverStopsTheStart)
         for (const auto& [outcome, count] : counts.outcomes)
             std::cout << " " << nameOf(outcome) << " " << count << ",";
         std::cout << " files set aside " << counts.setAside << ", told of " << counts.told;
+    }
+    std::cout << "\n";
+}
+
+/// Damages one field or one set of a resume state or a kept workout, as a hand edit or a spoilt sector would, and tells
+/// which sets it left as they were.
+class FieldMutator {
+public:
+    explicit FieldMutator(unsigned seed) : m_random(seed) {}
+
+    /// The file with one field or one set damaged.
+    QByteArray spoilt(const QByteArray& file, bool isResumeState)
+    {
+        QJsonObject root = QJsonDocument::fromJson(file).object();
+        // Where the sets are, and the records whose fields may be damaged.
+        std::vector<JsonPath> records;
+        JsonPath sets;
+        if (isResumeState) {
+            sets = {QString("workoutPlanActionSetResultList")};
+            records.push_back({});
+            records.push_back({QString("workoutPlan")});
+            const QJsonArray items = root["workoutPlanActionItemModelList"].toArray();
+            for (qsizetype place = 0; place < items.size(); ++place)
+                records.push_back({QString("workoutPlanActionItemModelList"), place});
+        } else {
+            const QJsonArray workouts = root["workouts"].toArray();
+            const qsizetype workout = qsizetype(m_random() % std::max<qsizetype>(workouts.size(), 1));
+            sets = {QString("workouts"), workout, QString("sets")};
+            records.push_back({QString("workouts"), workout});
+        }
+        const QJsonValue rootValue = root;
+        const QJsonArray setList = nodeAt(rootValue, sets).toArray();
+        for (const QJsonValue& set : setList)
+            m_sets += set;
+        JsonPath target;
+        if (m_random() % 2 && !setList.isEmpty()) {
+            const qsizetype place = qsizetype(m_random() % setList.size());
+            target = sets;
+            target.push_back(place);
+            m_done << QString("set %1").arg(place);
+        } else {
+            target = records[m_random() % records.size()];
+            m_done << "a field";
+        }
+        QJsonObject record = nodeAt(rootValue, target).toObject();
+        const QStringList keys = record.keys();
+        if (keys.isEmpty())
+            return file;
+        const QString key = keys[qsizetype(m_random() % keys.size())];
+        damage(record, key);
+        const QJsonValue spoilt = replaced(rootValue, target, 0, record);
+        // The sets as they stand now: those left as they were are the ones that must come back.
+        const QJsonArray after = nodeAt(spoilt, sets).toArray();
+        for (qsizetype place = 0; place < m_sets.size(); ++place) {
+            if (place < after.size() && after[place] == m_sets[place])
+                m_good += m_sets[place];
+        }
+        return QJsonDocument(spoilt.toObject()).toJson(QJsonDocument::Compact);
+    }
+
+    /// The sets that the damage left whole.
+    const QJsonArray& goodSets() const { return m_good; }
+    const QStringList& done() const { return m_done; }
+
+private:
+    void damage(QJsonObject& record, const QString& key)
+    {
+        const QJsonValue value = record[key];
+        switch (m_random() % 9) {
+        case 0:
+            record.remove(key);
+            m_done << "no " + key;
+            return;
+        case 1:
+            record[key.left(key.size() / 2) + "\n" + key.mid(key.size() / 2)] = record.take(key);
+            m_done << "a line break inside " + key;
+            return;
+        case 2:
+            record[key] = "💪";
+            break;
+        case 3:
+            record[key] = nested(value, 50);
+            m_done << key + " nested 50 deep";
+            return;
+        case 4:
+            record[key] = "x";
+            break;
+        case 5:
+            record[key] = QJsonValue::Null;
+            break;
+        case 6:
+            record[key] = 9223372036854775807.0;
+            break;
+        case 7:
+            record[key] = -1;
+            break;
+        default:
+            // One flipped bit of a number, or of a text's first letter.
+            if (value.isDouble())
+                record[key] = double(value.toInteger() ^ (qint64(1) << (m_random() % 40)));
+            else if (value.isString() && !value.toString().isEmpty())
+                record[key] =
+                    QString(QChar(value.toString()[0].unicode() ^ (1 << (m_random() % 7)))) + value.toString().mid(1);
+            else
+                record[key] = true;
+            m_done << "a bit flipped in " + key;
+            return;
+        }
+        m_done << key + " " + QJsonDocument(QJsonArray{record[key]}).toJson(QJsonDocument::Compact);
+    }
+
+    static QJsonValue nodeAt(QJsonValue value, const JsonPath& path)
+    {
+        for (const auto& step : path)
+            value = std::holds_alternative<QString>(step) ? value[std::get<QString>(step)]
+                                                          : value[std::get<qsizetype>(step)];
+        return value;
+    }
+
+    std::mt19937 m_random;
+    QJsonArray m_sets;
+    QJsonArray m_good;
+    QStringList m_done;
+};
+
+/// The sets that the records hold, or that a file still keeps, of those given.
+int setsStoredOrKept(const QJsonArray& sets)
+{
+    SqlDatabase records(TrainingDatabase::path());
+    QByteArray kept;
+    for (const char* name : {"SaveFile.json", "PendingWorkouts.json"}) {
+        QFile file(Settings::current().dataFile(name));
+        if (file.open(QIODevice::ReadOnly))
+            kept += file.readAll();
+    }
+    int found = 0;
+    for (const QJsonValue& json : sets) {
+        const QJsonObject set = json.toObject();
+        const bool stored =
+            records
+                .value("SELECT COUNT(*) FROM ExercisePerSetResult WHERE exerciseID = ? AND "
+                       "bodyPartKey = ? AND setNumber = ? AND reps = ? AND weight = ? AND "
+                       "createTimestamp = ?",
+                       {set["exerciseID"].toInt(), set["bodyPartKey"].toString(), set["setNumber"].toInt(),
+                        set["reps"].toInt(), set["weight"].toInt(), set["createTimestamp"].toDouble()})
+                .toInt()
+            > 0;
+        found +=
+            stored || kept.contains(QJsonDocument(QJsonArray{set}).toJson(QJsonDocument::Compact).mid(1).chopped(1))
+                ? 1
+                : 0;
+    }
+    return found;
+}
+
+TEST_F(DamagedFiles, ADamagedFieldOrSetCostsOnlyItself)
+{
+    const int firstSeed = numberFromEnvironment("ZELMORA_FIELD_DAMAGE_SEED", 1);
+    const int starts = numberFromEnvironment("ZELMORA_FIELD_DAMAGED_STARTS", 4);
+    struct Counts {
+        std::map<Outcome, int> outcomes;
+        int starts = 0;
+        int setAside = 0;
+        int told = 0;
+        int goodSets = 0;
+        int lost = 0;
+    };
+    std::map<QString, Counts> countsOf;
+    for (int seed = firstSeed; seed < firstSeed + starts; ++seed) {
+        const bool isResumeState = seed % 2 == 1;
+        const QString name = isResumeState ? "SaveFile.json" : "PendingWorkouts.json";
+        useCopyOfMadeFolder();
+        // The records are free, so that the kept workout is stored at this start.
+        FieldMutator mutator(seed);
+        writeFile(name, mutator.spoilt(contentsOf(name), isResumeState));
+        SCOPED_TRACE(testing::Message() << "seed " << seed << ", " << name.toStdString() << ": "
+                                        << mutator.done().join(", ").toStdString());
+
+        const Outcome outcome = start("okButton");
+        EXPECT_EQ(outcome, Outcome::Started) << whatHappened(outcome);
+        Counts& counts = countsOf[name];
+        ++counts.starts;
+        ++counts.outcomes[outcome];
+        const int copies = setAside();
+        counts.setAside += copies;
+        counts.told += copies > 0 && toldOfCopy() ? 1 : 0;
+        EXPECT_TRUE(copies == 0 || toldOfCopy()) << "a copy set aside is told";
+        const int good = int(mutator.goodSets().size());
+        const int back = setsStoredOrKept(mutator.goodSets());
+        counts.goodSets += good;
+        counts.lost += good - back;
+        EXPECT_EQ(back, good) << "every set that the damage left whole is stored or still kept\n"
+                              << whatHappened(outcome);
+    }
+    std::cout << starts << " starts with one field or set damaged, from seed " << firstSeed << ":";
+    for (const auto& [name, counts] : countsOf) {
+        std::cout << "\n  " << name.toStdString() << ": " << counts.starts << " starts,";
+        for (const auto& [outcome, count] : counts.outcomes)
+            std::cout << " " << nameOf(outcome) << " " << count << ",";
+        std::cout << " copies set aside " << counts.setAside << ", starts that told of one " << counts.told
+                  << ", whole sets " << counts.goodSets << ", of them lost " << counts.lost;
     }
     std::cout << "\n";
 }

@@ -1,15 +1,21 @@
 #include "training/player/rules/ResumeState.h"
 
 #include "catalogue/exercises/Exercise.h"
+#include "platform/storage/DamagedFile.h"
 #include "platform/storage/SaveFile.h"
 #include "training/TrainingDataTest.h"
 #include "training/records/KeptWorkouts.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
+#include <QJsonDocument>
 
 namespace zelmora {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 using testing::StartsWith;
 
@@ -203,85 +209,207 @@ TEST_F(SavedWorkout, EveryNumberThePlayerLogsComesBackFromTheStateAndTheKeptFile
     EXPECT_THAT(takeErrors(), testing::IsEmpty());
 }
 
-TEST_F(SavedWorkout, IsLoggedAndNotOfferedWhenItsPlanOrTimesAreDamaged)
-{
-    const struct {
-        const char* key;
-        const char* field;
-        QJsonValue value;
-    } kDamages[] = {
-        {"workoutPlan", "", QJsonValue::Undefined},
-        {"workoutPlan", "", "nonsense"},
-        {"workoutPlan", "routineID", 77},
-        {"workoutPlan", "routineID", 29999},
-        {"workoutPlan", "routineBodyPartIndex", 4},
-        {"workoutPlan", "restingTime", -5},
-        {"workoutPlanActionItemModelList", "", QJsonArray()},
-        {"workoutPlanActionItemModelList", "", "nonsense"},
-        {"workoutPlanActionSetResultList", "", 5},
-        {"SaveRoutineStatusDataTimestamp", "", "noon"},
-        {"totalTimeSpent", "", -1},
-        {"totalTimeSpent", "", 1e300},
-        // Missing once the workout of the state is made.
-        {"totalTimeSpent", "", QJsonValue::Undefined},
-    };
-    for (const auto& [key, field, value] : kDamages) {
-        SCOPED_TRACE(std::string(key) + " " + field);
+/// A state of three sets over two exercises, damaged one field or one set at a time.
+class DamagedSavedWorkout : public SavedWorkout {
+protected:
+    DamagedSavedWorkout()
+    {
         state.saveTo(file);
-        value.isUndefined() ? void(file.remove({key})) : damage(key, field, value);
-        EXPECT_FALSE(ResumeState::loadFrom(file));
-        EXPECT_THAT(takeErrors(), ElementsAre(StartsWith("LoadRoutineStatusData, ")));
+        three = state;
+        three.workout.beginSet();
+        Clock::advance(60);
+        three.workout.finishSet();
+        three.workout.beginSet();
+        Clock::advance(60);
+        three.workout.finishSet();
+        EXPECT_EQ(three.workout.loggedSets().size(), 3);
+        EXPECT_EQ(three.workout.currentSetsIndex(), 4) << "the first exercise at its fourth set";
+    }
+
+    /// The state saved as it is, then damaged by `change` to the saved JSON.
+    void saveDamaged(const std::function<void(QJsonObject&)>& change)
+    {
+        QFile::remove(file.path());
+        for (const QString& copy : QDir(QFileInfo(file.path()).path()).entryList({"*.damaged*"}))
+            QFile::remove(QFileInfo(file.path()).dir().filePath(copy));
+        takeDamagedCopiesToTell();
+        ASSERT_TRUE(three.saveTo(file));
+        QFile stored(file.path());
+        ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+        QJsonObject saved = QJsonDocument::fromJson(stored.readAll()).object();
+        stored.close();
+        change(saved);
+        original = QJsonDocument(saved).toJson(QJsonDocument::Compact);
+        ASSERT_TRUE(stored.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        stored.write(original);
+    }
+
+    /// Makes a change to one field of the record under `key`, or of the list's record at `place`.
+    static std::function<void(QJsonObject&)> inRecord(const char* key, int place,
+                                                      std::function<void(QJsonObject&)> change)
+    {
+        return [=](QJsonObject& saved) {
+            if (place < 0) {
+                QJsonObject record = saved[key].toObject();
+                change(record);
+                saved[key] = record;
+                return;
+            }
+            QJsonArray records = saved[key].toArray();
+            QJsonObject record = records[place].toObject();
+            change(record);
+            records[place] = record;
+            saved[key] = records;
+        };
+    }
+
+    static std::function<void(QJsonObject&)> setTo(const char* key, QJsonValue value)
+    {
+        return [=](QJsonObject& saved) { value.isUndefined() ? void(saved.remove(key)) : void(saved[key] = value); };
+    }
+
+    static std::function<void(QJsonObject&)> field(const char* key, int place, const char* name, QJsonValue value)
+    {
+        return inRecord(key, place, [=](QJsonObject& record) {
+            value.isUndefined() ? void(record.remove(name)) : void(record[name] = value);
+        });
+    }
+
+    /// That the file as it was is kept beside it once, and told.
+    void expectACopyTold()
+    {
+        QFile copy(file.path() + ".damaged");
+        ASSERT_TRUE(copy.open(QIODevice::ReadOnly)) << "the original is kept";
+        EXPECT_EQ(copy.readAll(), original);
+        EXPECT_EQ(takeDamagedCopiesToTell(), QStringList{copy.fileName()});
+        EXPECT_FALSE(QFile::exists(file.path() + ".damaged.2")) << "one copy, however often it is read";
+    }
+
+    static inline const char* kPlan = "workoutPlan";
+    static inline const char* kItems = "workoutPlanActionItemModelList";
+    static inline const char* kSets = "workoutPlanActionSetResultList";
+
+    ResumeState three = state;
+    QByteArray original;
+};
+
+TEST_F(DamagedSavedWorkout, ADamagedFieldTakesItsFallbackAndTheWorkoutIsOfferedWithAllItsSets)
+{
+    QJsonValue nested = "page.html";
+    for (int level = 0; level < 50; ++level)
+        nested = QJsonArray{nested};
+    const QList<int> logged = {0, 1, 2};
+    const struct {
+        const char* what;
+        std::function<void(QJsonObject&)> change;
+        double totalTime;
+    } kDamages[] = {
+        {"the time of the save is no number", setTo("SaveRoutineStatusDataTimestamp", "x"), 600.25},
+        {"the time of the save is missing", setTo("SaveRoutineStatusDataTimestamp", QJsonValue::Undefined), 600.25},
+        // Then the time between the first set begun and the last logged.
+        {"the time trained is missing", setTo("totalTimeSpent", QJsonValue::Undefined), 120},
+        {"the time trained is below zero", setTo("totalTimeSpent", -1), 120},
+        {"the time trained is absurd", setTo("totalTimeSpent", 1e300), 120},
+        {"the time trained is an emoji", setTo("totalTimeSpent", "💪"), 120},
+        {"a plan's page nested 50 deep", field(kPlan, -1, "planDetailDescriptionHtmlFile", nested), 600.25},
+        {"a line break inside the key of the day",
+         inRecord(kPlan, -1,
+                  [](QJsonObject& plan) { plan["routineBody\nPartIndex"] = plan.take("routineBodyPartIndex"); }),
+         600.25},
+        {"the day an emoji", field(kPlan, -1, "routineBodyPartIndex", "💪"), 600.25},
+        {"the plan's rest below zero", field(kPlan, -1, "restingTime", -5), 600.25},
+        {"the plan's body parts no list", field(kPlan, -1, "bodyParts", 7), 600.25},
+        {"an exercise without its title", field(kItems, 0, "title", QJsonValue::Undefined), 600.25},
+        {"an exercise's reps a word", field(kItems, 1, "reps", "twelve"), 600.25},
+        {"an exercise's sets absurd", field(kItems, 1, "sets", 2147483647), 600.25},
+        {"an exercise's set in progress a word", field(kItems, 1, "currentSetsIndex", "second"), 600.25},
+        {"the current exercise out of range", setTo("currentActionIndex", 99), 600.25},
+        {"the current exercise a word", setTo("currentActionIndex", "one"), 600.25},
+        {"the identity no text", setTo("workoutIdentity", 5), 600.25},
+    };
+    for (const auto& [what, change, totalTime] : kDamages) {
+        SCOPED_TRACE(what);
+        saveDamaged(change);
+        const auto offered = ResumeState::loadFrom(file);
+        ASSERT_TRUE(offered);
+        EXPECT_EQ(offered->workout.loggedSets(), three.workout.loggedSets());
+        EXPECT_EQ(offered->workout.position(), 0) << "where it was, or the first exercise not done";
+        EXPECT_EQ(offered->workout.currentSetsIndex(), three.workout.currentSetsIndex());
+        EXPECT_EQ(offered->workout.items().size(), three.workout.items().size());
+        EXPECT_EQ(offered->workout.plan().routineBodyPartIndex, 1);
+        EXPECT_EQ(offered->workout.plan().restingTime, three.workout.plan().restingTime);
+        EXPECT_EQ(offered->totalTimeSpent, totalTime);
+        EXPECT_TRUE(offered->canGoOn());
+        ASSERT_TRUE(ResumeState::loadToStore(file));
+        expectACopyTold();
+        EXPECT_THAT(takeErrors(), Each(StartsWith("LoadRoutineStatusData, read without what is damaged")));
     }
 }
 
-TEST_F(SavedWorkout, OneThatCannotGoOnForItsPlanIsStillStored)
+TEST_F(DamagedSavedWorkout, ADamagedSetIsLeftOutAloneAndTheRestIsOffered)
 {
-    for (const auto& [field, value] :
-         {std::pair{"restingTime", QJsonValue(-5)}, {"restingTime", 100000}, {"done", true}}) {
-        SCOPED_TRACE(field);
-        state.saveTo(file);
-        damage("workoutPlan", field, value);
-        EXPECT_FALSE(ResumeState::loadFrom(file));
-        const auto stored = ResumeState::loadToStore(file);
-        ASSERT_TRUE(stored);
-        EXPECT_EQ(stored->workout.loggedSets(), state.workout.loggedSets());
+    const struct {
+        const char* what;
+        std::function<void(QJsonObject&)> change;
+    } kDamages[] = {
+        {"no reps", field(kSets, 1, "reps", QJsonValue::Undefined)},
+        {"the set number a word", field(kSets, 1, "setNumber", "second")},
+        {"the workout's key out of range", field(kSets, 1, "routineResultID", 1099511627776.0)},
+        {"one flipped bit in its weight", field(kSets, 1, "weight", three.workout.loggedSets()[1].weight ^ (1 << 20))},
+        {"an exercise not in the catalogue", field(kSets, 1, "exerciseID", 1234)},
+        {"no record",
+         [](QJsonObject& saved) {
+             QJsonArray sets = saved[kSets].toArray();
+             sets[1] = "set";
+             saved[kSets] = sets;
+         }},
+    };
+    for (const auto& [what, change] : kDamages) {
+        SCOPED_TRACE(what);
+        saveDamaged(change);
+        const auto offered = ResumeState::loadFrom(file);
+        ASSERT_TRUE(offered);
+        const auto& sets = three.workout.loggedSets();
+        EXPECT_EQ(offered->workout.loggedSets(), (std::vector{sets[0], sets[2]}));
+        EXPECT_EQ(offered->workout.position(), 0);
+        expectACopyTold();
         takeErrors();
     }
 }
 
-TEST_F(SavedWorkout, LeavesOutWhatItCannotUseAndKeepsTheRest)
+TEST_F(DamagedSavedWorkout, OneThatCannotGoOnIsStoredAsItStoodAndOneWithNothingReadableIsKeptAndTold)
 {
-    const qsizetype exercises = state.workout.items().size();
-    ASSERT_GE(exercises, 2);
     const struct {
-        const char* key;
-        const char* field;
-        QJsonValue value;
-        qsizetype exercisesKept;
-        qsizetype setsKept;
+        const char* what;
+        std::function<void(QJsonObject&)> change;
+        std::size_t setsStored;
     } kDamages[] = {
-        {"workoutPlanActionItemModelList", "actionID", 1234, exercises - 1, 1},
-        {"workoutPlanActionItemModelList", "bodyPartKey", "Body_Parts_Tail", exercises - 1, 1},
-        {"workoutPlanActionItemModelList", "sets", 1, exercises - 1, 1},
-        {"workoutPlanActionItemModelList", "reps", "twelve", exercises - 1, 1},
-        {"workoutPlanActionSetResultList", "exerciseID", 1234, exercises, 0},
-        {"workoutPlanActionSetResultList", "setNumber", "first", exercises, 0},
-        {"workoutPlanActionItemModelList", "sets", 2147483647, exercises - 1, 1},
-        {"workoutPlanActionSetResultList", "reps", 100000, exercises, 0},
-        {"workoutPlanActionSetResultList", "createTimestamp", 1e300, exercises, 0},
-        {"currentActionIndex", "", 99, exercises, 1},
-        {"currentActionIndex", "", -1, exercises, 1},
+        {"the routine a word", field(kPlan, -1, "routineID", "x"), 3},
+        {"a routine that names nothing", field(kPlan, -1, "routineID", 29999), 3},
+        {"the plan done", field(kPlan, -1, "done", true), 3},
+        {"no plan", setTo(kPlan, QJsonValue::Undefined), 3},
+        {"no list of exercises", setTo(kItems, "nonsense"), 3},
+        {"no exercise that can be read", setTo(kItems, QJsonArray{1, 2}), 3},
+        {"nothing that can be read",
+         [](QJsonObject& saved) {
+             saved[kItems] = QJsonArray();
+             saved[kSets] = 5;
+         },
+         0},
     };
-    for (const auto& [key, field, value, exercisesKept, setsKept] : kDamages) {
-        SCOPED_TRACE(std::string(key) + " " + field);
-        state.saveTo(file);
-        damage(key, field, value);
-        const auto loaded = ResumeState::loadFrom(file);
-        ASSERT_TRUE(loaded);
-        EXPECT_EQ(loaded->workout.items().size(), exercisesKept);
-        EXPECT_EQ(loaded->workout.loggedSets().size(), setsKept);
-        EXPECT_EQ(loaded->totalTimeSpent, 600.25);
-        EXPECT_THAT(takeErrors(), ElementsAre(StartsWith("LoadRoutineStatusData, ")));
+    for (const auto& [what, change, setsStored] : kDamages) {
+        SCOPED_TRACE(what);
+        saveDamaged(change);
+        EXPECT_FALSE(ResumeState::loadFrom(file));
+        const auto stored = ResumeState::loadToStore(file);
+        ASSERT_EQ(stored.has_value(), setsStored > 0);
+        if (stored) {
+            EXPECT_EQ(stored->workout.loggedSets(), three.workout.loggedSets());
+            EXPECT_FALSE(stored->canGoOn());
+        }
+        if (std::string(what) != "a routine that names nothing" && std::string(what) != "the plan done")
+            expectACopyTold();
+        takeErrors();
     }
 }
 

@@ -1,6 +1,9 @@
 #include "training/records/KeptWorkouts.h"
 
+#include "platform/storage/DamagedFile.h"
 #include "training/TrainingDataTest.h"
+
+#include <QFile>
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -36,7 +39,7 @@ TEST_F(KeptWorkoutsFile, OneThatCannotBeReadStaysInTheFileAsItWas)
     ASSERT_TRUE(kept.keep(workoutAt(2000)));
     QJsonArray records = file.load("workouts").toArray();
     QJsonObject unreadable = records[0].toObject();
-    unreadable.remove("title");
+    unreadable.remove("sets");
     records[0] = unreadable;
     file.save("workouts", records);
 
@@ -49,9 +52,10 @@ TEST_F(KeptWorkoutsFile, OneThatCannotBeReadStaysInTheFileAsItWas)
     ASSERT_EQ(kept.load().size(), 1);
     EXPECT_EQ(kept.load()[0].sets[0].createTimestamp, 3000);
     EXPECT_THAT(takeErrors(), testing::Each(testing::HasSubstr("Left out of the kept workouts")));
+    EXPECT_EQ(takeDamagedCopiesToTell(), QStringList{path + ".damaged"}) << "told once, with a copy of the file";
 }
 
-TEST_F(KeptWorkoutsFile, OneWithADamagedSetIsLeftOutAndTheOthersAreRead)
+TEST_F(KeptWorkoutsFile, OneWithNoSetThatCanBeReadIsLeftOutAndTheOthersAreRead)
 {
     QJsonValue deep = 1;
     for (int level = 0; level < 1000; ++level)
@@ -78,7 +82,7 @@ TEST_F(KeptWorkoutsFile, OneWithADamagedSetIsLeftOutAndTheOthersAreRead)
         const std::vector<Kept> read = kept.load();
         ASSERT_EQ(read.size(), 1);
         EXPECT_EQ(read[0].sets[0].createTimestamp, 2000);
-        EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("damaged list of sets")));
+        EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("no set that can be read")));
     }
 }
 
@@ -112,6 +116,92 @@ TEST_F(KeptWorkoutsFile, NumbersThatCouldNotHaveBeenLoggedAreLeftOutAndTheSetsKe
         EXPECT_EQ(read[0].sets[0].setNumber, 2);
         EXPECT_EQ(read[0].workout.totalTimeSeconds, 0);
         EXPECT_EQ(read[0].workout.createTimestamp, 1000) << "dated by its last set";
+        takeErrors();
+    }
+}
+
+TEST_F(KeptWorkoutsFile, ADamagedFieldTakesItsFallbackAndADamagedSetIsLeftOutAlone)
+{
+    Kept workout = workoutAt(1000);
+    for (int number = 2; number <= 3; ++number) {
+        workout.sets.push_back(workout.sets[0]);
+        workout.sets.back().setNumber = number;
+        workout.sets.back().createTimestamp = 1000 + number;
+    }
+    workout.workout.bodyPartKeyStrings = {kBack};
+    workout.workout.exerciseCount = 1;
+    workout.workout.createTimestamp = 1100;
+    const auto withField = [](const char* name, QJsonValue value) {
+        return
+            [=](QJsonObject& record) { value.isUndefined() ? void(record.remove(name)) : void(record[name] = value); };
+    };
+    const auto withSet = [](const char* name, QJsonValue value) {
+        return [=](QJsonObject& record) {
+            QJsonArray sets = record["sets"].toArray();
+            QJsonObject set = sets[1].toObject();
+            value.isUndefined() ? void(set.remove(name)) : void(set[name] = value);
+            sets[1] = set;
+            record["sets"] = sets;
+        };
+    };
+    const struct {
+        const char* what;
+        std::function<void(QJsonObject&)> change;
+        std::function<void(Kept&)> fallback;
+    } kDamages[] = {
+        {"no title", withField("title", QJsonValue::Undefined),
+         [](Kept& kept) { kept.workout.title = "Workout Program One"; }},
+        {"the routine an emoji", withField("routineID", "💪"),
+         [](Kept& kept) { kept.workout.routineID = kUnset, kept.workout.title = "Back"; }},
+        {"the day with a line break in its key",
+         [](QJsonObject& record) { record["routineBody\nPartIndex"] = record.take("routineBodyPartIndex"); },
+         [](Kept& kept) { kept.workout.routineBodyPartIndex = 1; }},
+        {"the body parts a number", withField("bodyPartKeyStrings", 5), [](Kept&) {}},
+        {"the exercises counted as a word", withField("exerciseCount", "one"), [](Kept&) {}},
+        {"no time", withField("totalTimeSeconds", QJsonValue::Undefined),
+         [](Kept& kept) { kept.workout.totalTimeSeconds = 0; }},
+        {"no date", withField("createTimestamp", "noon"), [](Kept& kept) { kept.workout.createTimestamp = 1003; }},
+        {"a set without reps", withSet("reps", QJsonValue::Undefined),
+         [](Kept& kept) { kept.sets.erase(kept.sets.begin() + 1); }},
+        {"a set's number a word", withSet("setNumber", "second"),
+         [](Kept& kept) { kept.sets.erase(kept.sets.begin() + 1); }},
+        {"a set's workout key out of range", withSet("routineResultID", 1099511627776.0),
+         [](Kept& kept) { kept.sets.erase(kept.sets.begin() + 1); }},
+        {"one flipped bit in a set's reps", withSet("reps", 10 ^ (1 << 30)),
+         [](Kept& kept) { kept.sets.erase(kept.sets.begin() + 1); }},
+    };
+    for (const auto& [what, change, fallback] : kDamages) {
+        SCOPED_TRACE(what);
+        QFile::remove(path + ".damaged");
+        takeDamagedCopiesToTell();
+        file.remove({"workouts"});
+        ASSERT_TRUE(kept.keep(workout) && kept.keep(workoutAt(5000)));
+        QJsonArray records = file.load("workouts").toArray();
+        QJsonObject damaged = records[0].toObject();
+        change(damaged);
+        records[0] = damaged;
+        file.save("workouts", records);
+        const QByteArray original = [&] {
+            QFile saved(path);
+            return saved.open(QIODevice::ReadOnly) ? saved.readAll() : QByteArray();
+        }();
+
+        Kept expected = workout;
+        fallback(expected);
+        const std::vector<Kept> read = kept.load();
+        ASSERT_EQ(read.size(), 2);
+        EXPECT_EQ(read[0].workout, expected.workout);
+        EXPECT_EQ(read[0].sets, expected.sets);
+        EXPECT_EQ(read[1].sets, workoutAt(5000).sets) << "the other as it was";
+
+        // What was damaged is kept as it was, and told once, before the file is written without it.
+        EXPECT_EQ(kept.storeAll([](const Kept&) { return WorkoutRoutineResult::Saving::Stored; }), 2);
+        EXPECT_FALSE(file.has("workouts"));
+        QFile copy(path + ".damaged");
+        ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+        EXPECT_EQ(copy.readAll(), original);
+        EXPECT_EQ(takeDamagedCopiesToTell(), QStringList{copy.fileName()});
+        EXPECT_FALSE(QFile::exists(path + ".damaged.2"));
         takeErrors();
     }
 }

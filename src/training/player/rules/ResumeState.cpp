@@ -5,11 +5,17 @@
 #include "platform/Clock.h"
 #include "platform/Failure.h"
 #include "platform/Log.h"
+#include "platform/storage/DamagedFile.h"
 #include "platform/storage/SaveFile.h"
+#include "training/programs/data/RecommendProgramData.h"
 #include "training/records/RecordJson.h"
 #include "training/records/WorkoutRoutineModel.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
+
 #include <algorithm>
+#include <limits>
 
 namespace zelmora {
 namespace {
@@ -25,18 +31,24 @@ constexpr auto kIdentity = "workoutIdentity";
 
 constexpr int kOfferSeconds = 1800;
 
-QJsonValue required(const SaveFile& file, const char* key)
-{
-    const QJsonValue value = file.load(key);
-    if (value.isUndefined())
-        throw Failure(concatenated(key, " not exists"));
-    return value;
-}
-
 void check(bool holds, const char* what)
 {
     if (!holds)
         throw Failure(concatenated("The saved workout has an invalid ", what));
+}
+
+constexpr const char* kStateKeys[] = {kPlan,          kItems,   kLoggedSets, kPosition,
+                                      kSetInProgress, kSavedAt, kTotalTime,  kIdentity};
+
+/// What the file holds of the state, each key once. Empty when it holds none.
+QJsonObject savedState(const SaveFile& file)
+{
+    QJsonObject saved;
+    for (const char* key : kStateKeys) {
+        if (const QJsonValue value = file.load(key); !value.isUndefined())
+            saved[key] = value;
+    }
+    return saved;
 }
 
 bool isInCatalogue(int exerciseID, const QString& bodyPartKey)
@@ -54,74 +66,291 @@ bool hasRoutineAndDay(const WorkoutPlan& plan)
                    : plan.routineBodyPartIndex >= 1);
 }
 
-enum class Purpose { GoingOn, Storing };
-
-/// The plan's own rest and state matter only to a workout that is to go on: its sets are stored whatever they say.
-void checkPlan(const WorkoutPlan& plan, Purpose purpose)
-{
-    if (purpose == Purpose::Storing)
-        return;
-    check(hasRoutineAndDay(plan), "routine or training day");
-    check(plan.restingTime >= 1 && plan.restingTime <= kLongestRestSeconds && !plan.done, "plan");
-}
-
-bool isUsable(const std::optional<Workout::Item>& item)
-{
-    return item && isInCatalogue(item->actionID, item->bodyPartKey) && item->currentSetsIndex >= 1
-           && item->currentSetsIndex <= item->sets && item->sets <= kMostTyped && isTypeable(item->reps)
-           && isTypeable(item->weight);
-}
+/// What the reader left out or gave its fallback, each named for the log.
+using Damage = QStringList;
 
 bool isUsable(const std::optional<Workout::Set>& set)
 {
     return set && isInCatalogue(set->exerciseID, set->bodyPartKey) && set->hasUsableNumbers();
 }
 
-/// The usable records of the list. Each of the others is logged with its place in the list.
-template <class Record>
-std::vector<Record> usable(const std::vector<std::optional<Record>>& records, const char* list)
+/// Each set on its own: one with a damaged field is left out alone.
+std::vector<Workout::Set> readSets(const QJsonValue& json, Damage& damage)
 {
-    std::vector<Record> kept;
-    for (std::size_t place = 0; place < records.size(); ++place) {
-        if (isUsable(records[place]))
-            kept.push_back(*records[place]);
-        else
-            logWarning("LoadRoutineStatusData, left out entry ", place, " of ", list, ", which cannot be used");
+    std::vector<Workout::Set> sets;
+    if (!json.isArray()) {
+        damage += kLoggedSets;
+        return sets;
     }
-    return kept;
+    const auto read = eachSetFromJson(json);
+    for (std::size_t place = 0; place < read.size(); ++place) {
+        if (isUsable(read[place]))
+            sets.push_back(*read[place]);
+        else
+            damage += concatenated("set ", place);
+    }
+    return sets;
 }
 
-/// The exercise that was current, or the one that follows it where that was left out.
-int positionAmong(const std::vector<std::optional<Workout::Item>>& items, const QJsonValue& saved)
+int loggedSetsOf(const Workout::Item& item, const std::vector<Workout::Set>& sets)
 {
-    const int kept = int(std::ranges::count_if(items, [](const auto& item) { return isUsable(item); }));
-    check(kept > 0, "list of exercises");
-    const int position = saved.toInt(-1);
-    if (position < 0 || position >= int(items.size()))
-        logWarning("LoadRoutineStatusData, the current exercise is out of range: ", saved.toVariant().toString());
-    const auto before = items.begin() + std::clamp(position, 0, int(items.size()));
-    const int keptBefore = int(std::count_if(items.begin(), before, [](const auto& item) { return isUsable(item); }));
-    return std::min(keptBefore, kept - 1);
+    return int(std::ranges::count_if(sets, [&](const Workout::Set& set) {
+        return set.exerciseID == item.actionID && set.bodyPartKey == item.bodyPartKey;
+    }));
 }
 
-/// The set in progress is the current exercise's own, so the saved copy of it is not read.
-ResumeState read(const SaveFile& file, qint64 savedAt, Purpose purpose)
+/// The exercise, each damaged field taking the catalogue's value or the one that its logged sets tell. Nothing when it
+/// names no exercise of the catalogue, which is then named in `damage` as well.
+std::optional<Workout::Item> readItem(const QJsonValue& json, std::size_t place, const std::vector<Workout::Set>& sets,
+                                      Damage& damage)
 {
-    WorkoutPlan plan = planFromJson(required(file, kPlan));
-    checkPlan(plan, purpose);
-    const auto items = eachItemFromJson(required(file, kItems));
-    const int position = positionAmong(items, required(file, kPosition));
-    // Read before the state is built, since a member destroyed by a later one's throw would be destroyed twice.
-    const double totalTimeSpent = required(file, kTotalTime).toDouble(-1);
-    auto sets = usable(eachSetFromJson(required(file, kLoggedSets)), kLoggedSets);
-    QString identity = file.load(kIdentity).toString();
-    // Saved by a version that gave workouts no identity.
+    Workout::Item item;
+    const QStringList damaged = readFields(json, item);
+    const QString where = concatenated("exercise ", place, " ");
+    if (damaged.contains("actionID") || damaged.contains("bodyPartKey")
+        || !isInCatalogue(item.actionID, item.bodyPartKey)) {
+        damage += where + "left out";
+        return std::nullopt;
+    }
+    const Workout::Item catalogue = Workout::Item::fromCatalogue(item.actionID, item.bodyPartKey).value();
+    const auto fallBack = [&](const char* field, bool isSound, auto fallback, auto& value) {
+        if (damaged.contains(field) || !isSound) {
+            value = fallback;
+            damage += where + field;
+        }
+    };
+    const int logged = loggedSetsOf(item, sets);
+    fallBack("title", true, catalogue.title, item.title);
+    fallBack("stretch", true, catalogue.stretch, item.stretch);
+    fallBack("speakStrings", true, catalogue.speakStrings, item.speakStrings);
+    fallBack("startTimestamp", true, qint64(0), item.startTimestamp);
+    fallBack("routineBodyPartExercise", true, RoutineEntry(), item.routineBodyPartExercise);
+    // No fewer sets than were logged, so that none of them is done again unlogged.
+    fallBack("sets", item.sets >= 1 && item.sets <= kMostTyped,
+             std::clamp(std::max(catalogue.sets, logged), 1, kMostTyped), item.sets);
+    fallBack("reps", isTypeable(item.reps), catalogue.reps, item.reps);
+    fallBack("weight", isTypeable(item.weight), catalogue.weight, item.weight);
+    // The set after the last one logged.
+    fallBack("currentSetsIndex", item.currentSetsIndex >= 1 && item.currentSetsIndex <= item.sets,
+             std::clamp(logged + 1, 1, item.sets), item.currentSetsIndex);
+    fallBack("done", true, logged >= item.sets, item.done);
+    fallBack("oneSetLeft", true, false, item.oneSetLeft);
+    return item;
+}
+
+/// An exercise for each one of the logged sets, all done, for a state none of whose exercises can be read: its sets are
+/// stored with them, but it cannot go on.
+std::vector<Workout::Item> itemsOfSets(const std::vector<Workout::Set>& sets)
+{
+    std::vector<Workout::Item> items;
+    for (const Workout::Set& set : sets) {
+        const auto same = [&](const Workout::Item& item) {
+            return item.actionID == set.exerciseID && item.bodyPartKey == set.bodyPartKey;
+        };
+        if (std::ranges::none_of(items, same)) {
+            Workout::Item& item =
+                items.emplace_back(Workout::Item::fromCatalogue(set.exerciseID, set.bodyPartKey).value());
+            item.sets = std::clamp(loggedSetsOf(item, sets), 1, kMostTyped);
+            item.currentSetsIndex = item.sets;
+            item.done = true;
+        }
+    }
+    return items;
+}
+
+/// The training day whose exercises are those of the workout, for a plan whose day is damaged; none when no day is.
+int dayOf(const WorkoutPlan& plan, const std::vector<Workout::Item>& items)
+{
+    if (routineKind(plan.routineID) == RoutineKind::BodyPart)
+        return 1;
+    const auto routine = WorkoutRoutineModel::GetWorkoutRoutineModel(plan.routineID);
+    if (!routine || items.empty())
+        return kUnset;
+    QList<int> ids;
+    for (const RoutineBodyPart& day : routine->routineBodyParts)
+        ids += day.index;
+    if (ids.isEmpty()) {
+        for (int day = 1; day <= routine->rate; ++day)
+            ids += day;
+    }
+    const RecommendProgram* program = RecommendProgramData::find(plan.routineID);
+    for (const int day : ids) {
+        QList<int> exercises;
+        if (program) {
+            for (const RecommendProgramExercise& exercise : program->exercisesOfDay(day))
+                exercises += exercise.ExerciseID;
+        } else {
+            for (const RoutineEntry& entry : routine->routineBodyPartExercises) {
+                if (entry->routineIndex == day)
+                    exercises += entry->exerciseID;
+            }
+        }
+        if (std::ranges::all_of(items, [&](const Workout::Item& item) { return exercises.contains(item.actionID); }))
+            return day;
+    }
+    return kUnset;
+}
+
+/// The plan, each damaged field taking its fallback. A plan that names no routine cannot go on, but its sets are
+/// stored.
+WorkoutPlan readPlan(const QJsonValue& json, const std::vector<Workout::Item>& items, Damage& damage)
+{
+    WorkoutPlan plan{.routineID = kUnset, .routineBodyPartIndex = kUnset, .restingTime = kDefaultRestSeconds};
+    const QStringList damaged = readFields(json, plan);
+    for (const QString& field : damaged)
+        damage += "plan " + field;
+    if (damaged.contains("routineBodyPartIndex") && !damaged.contains("routineID"))
+        plan.routineBodyPartIndex = dayOf(plan, items);
+    if (damaged.contains("bodyParts")) {
+        plan.bodyParts.clear();
+        for (const Workout::Item& item : items) {
+            if (!plan.bodyParts.contains(item.bodyPartKey))
+                plan.bodyParts += item.bodyPartKey;
+        }
+    }
+    if (plan.restingTime != usableRestSeconds(plan.restingTime)) {
+        plan.restingTime = kDefaultRestSeconds;
+        damage += "plan restingTime";
+    }
+    return plan;
+}
+
+/// The exercise that was current, or the one that follows it where that was left out. Where the saved one is damaged,
+/// the first one not done, as the player moves on after an exercise.
+int positionAmong(const std::vector<std::optional<Workout::Item>>& items, const QJsonValue& saved, Damage& damage)
+{
+    std::vector<Workout::Item> kept;
+    for (const auto& item : items) {
+        if (item)
+            kept.push_back(*item);
+    }
+    const int position = saved.isDouble() && saved.toDouble() == saved.toInt(-1) ? saved.toInt(-1) : -1;
+    if (position < 0 || position >= int(items.size())) {
+        damage += kPosition;
+        const auto undone = std::ranges::find(kept, false, &Workout::Item::done);
+        return undone == kept.end() ? int(kept.size()) - 1 : int(undone - kept.begin());
+    }
+    const auto before = items.begin() + position;
+    const int keptBefore = int(std::count_if(items.begin(), before, [](const auto& item) { return item.has_value(); }));
+    return std::min(keptBefore, int(kept.size()) - 1);
+}
+
+/// The latest moment the state tells of: its last set, or the beginning of the last set in progress.
+std::optional<double> lastMomentOf(const std::vector<Workout::Set>& sets, const std::vector<Workout::Item>& items)
+{
+    std::optional<double> last;
+    for (const Workout::Set& set : sets)
+        last = std::max(last.value_or(set.createTimestamp), set.createTimestamp);
+    for (const Workout::Item& item : items) {
+        if (item.startTimestamp > 0 && WorkoutPlanActionSetResult::isUsableMoment(double(item.startTimestamp)))
+            last = std::max(last.value_or(double(item.startTimestamp)), double(item.startTimestamp));
+    }
+    return last;
+}
+
+/// The time between the first moment the state tells of and the last, which the workout took at least.
+double spanOf(const std::vector<Workout::Set>& sets, const std::vector<Workout::Item>& items)
+{
+    std::optional<double> first;
+    for (const Workout::Set& set : sets)
+        first = std::min(first.value_or(set.createTimestamp), set.createTimestamp);
+    for (const Workout::Item& item : items) {
+        if (item.startTimestamp > 0 && WorkoutPlanActionSetResult::isUsableMoment(double(item.startTimestamp)))
+            first = std::min(first.value_or(double(item.startTimestamp)), double(item.startTimestamp));
+    }
+    const std::optional<double> last = lastMomentOf(sets, items);
+    return first && last ? *last - *first : 0;
+}
+
+/// A state read field by field, and what of it had to be left out or given a fallback.
+struct Reading {
+    std::optional<ResumeState> state;
+    Damage damage;
+};
+
+/// The set in progress is the current exercise's own, so the saved copy of it is not read. Nothing when none of the
+/// state can be read.
+Reading read(const QJsonObject& saved)
+{
+    Reading reading;
+    Damage& damage = reading.damage;
+    std::vector<Workout::Set> sets = readSets(saved[kLoggedSets], damage);
+
+    std::vector<std::optional<Workout::Item>> read;
+    if (saved[kItems].isArray()) {
+        const QJsonArray items = saved[kItems].toArray();
+        for (qsizetype place = 0; place < items.size(); ++place)
+            read.push_back(readItem(items[place], std::size_t(place), sets, damage));
+    } else {
+        damage += kItems;
+    }
+    std::vector<Workout::Item> items;
+    for (const auto& item : read) {
+        if (item)
+            items.push_back(*item);
+    }
+    const bool hasItsExercises = !items.empty();
+    int position = 0;
+    if (hasItsExercises) {
+        position = positionAmong(read, saved[kPosition], damage);
+    } else {
+        items = itemsOfSets(sets);
+        if (items.empty())
+            return reading;
+    }
+    WorkoutPlan plan = readPlan(saved[kPlan], items, damage);
+
+    const QJsonValue savedTime = saved[kTotalTime];
+    double totalTimeSpent = savedTime.toDouble(-1);
+    if (!savedTime.isDouble() || totalTimeSpent < 0 || totalTimeSpent >= std::numeric_limits<int>::max()) {
+        damage += kTotalTime;
+        totalTimeSpent = spanOf(sets, items);
+    }
+    const QJsonValue savedMoment = saved[kSavedAt];
+    qint64 savedAt = savedMoment.toInteger(-1);
+    if (!savedMoment.isDouble() || savedAt < 0 || !WorkoutPlanActionSetResult::isUsableMoment(double(savedAt))) {
+        damage += kSavedAt;
+        savedAt = qint64(lastMomentOf(sets, items).value_or(0));
+    }
+    QString identity = saved[kIdentity].toString();
+    if (!saved[kIdentity].isUndefined() && !saved[kIdentity].isString())
+        damage += kIdentity;
+    // Saved by a version that gave workouts no identity, or damaged.
     if (identity.isEmpty() && !sets.empty())
         identity = WorkoutRoutineResult::earlierIdentity(plan.routineID, sets.front());
-    ResumeState state{Workout(std::move(plan), usable(items, kItems), std::move(sets), position, std::move(identity)),
-                      totalTimeSpent, savedAt};
-    check(state.totalTimeSpent >= 0 && state.totalTimeSpent < std::numeric_limits<int>::max(), kTotalTime);
-    return state;
+    const bool isResumable = hasItsExercises && !plan.done;
+    reading.state.emplace(
+        ResumeState{Workout(std::move(plan), std::move(items), std::move(sets), position, std::move(identity)),
+                    totalTimeSpent, savedAt, isResumable});
+    return reading;
+}
+
+/// Logs what was left out once, and keeps a copy of the file as it was, to be told, before the state is written again
+/// without it.
+void keepWhatWasLeftOut(const SaveFile& file, const Reading& reading)
+{
+    if (reading.damage.isEmpty())
+        return;
+    logWarning("LoadRoutineStatusData, ",
+               reading.state ? "read without what is damaged: " : "nothing can be read: ", reading.damage.join(", "));
+    if (const std::optional<QString> copy = keepCopyOfDamagedFile(file.path()))
+        tellOfDamagedCopy(*copy);
+}
+
+bool isPastTheOffer(qint64 savedAt)
+{
+    return Clock::now().toSecsSinceEpoch() - savedAt > kOfferSeconds;
+}
+
+/// The state, read once for each purpose; what it lacked is logged and kept apart.
+Reading readAndKeep(const SaveFile& file)
+{
+    const QJsonObject saved = savedState(file);
+    if (saved.isEmpty())
+        return {};
+    Reading reading = read(saved);
+    keepWhatWasLeftOut(file, reading);
+    return reading;
 }
 
 } // namespace
@@ -143,65 +372,40 @@ bool ResumeState::removeFrom(SaveFile& file)
     return file.remove({kPlan, kItems, kLoggedSets, kPosition, kSetInProgress, kSavedAt, kTotalTime, kIdentity});
 }
 
-namespace {
-
-/// The time of the last save, and none when there is no saved state.
-std::optional<qint64> savedAtIn(const SaveFile& file)
-{
-    if (!file.has(kSavedAt))
-        return std::nullopt;
-    const qint64 savedAt = file.load(kSavedAt).toInteger(-1);
-    check(savedAt >= 0, kSavedAt);
-    return savedAt;
-}
-
-bool isPastTheOffer(qint64 savedAt)
-{
-    return Clock::now().toSecsSinceEpoch() - savedAt > kOfferSeconds;
-}
-
-} // namespace
-
 bool ResumeState::canGoOn() const
 {
-    return !isPastTheOffer(savedAt) && hasRoutineAndDay(workout.plan());
+    return isResumable && !isPastTheOffer(savedAt) && hasRoutineAndDay(workout.plan());
 }
 
 std::optional<ResumeState> ResumeState::loadFrom(const SaveFile& file)
 try {
-    const std::optional<qint64> savedAt = savedAtIn(file);
-    if (!savedAt || isPastTheOffer(*savedAt))
+    const Reading reading = readAndKeep(file);
+    if (!reading.state || isPastTheOffer(reading.state->savedAt))
         return std::nullopt;
-
-    ResumeState state = read(file, *savedAt, Purpose::GoingOn);
+    check(reading.state->isResumable && hasRoutineAndDay(reading.state->workout.plan()),
+          "plan, routine or training day");
     // So it is when the app was ended between storing the workout and removing its state.
-    if (WorkoutRoutineResult::isStored(state.workout.identity())) {
+    if (WorkoutRoutineResult::isStored(reading.state->workout.identity())) {
         logInfo("LoadRoutineStatusData, the workout is stored already");
         return std::nullopt;
     }
-    return state;
+    return reading.state;
 } catch (const Failure& failure) {
     logError("LoadRoutineStatusData, ", failure.message());
     return std::nullopt;
 }
 
 std::optional<ResumeState> ResumeState::loadToStore(const SaveFile& file)
-try {
-    const std::optional<qint64> savedAt = savedAtIn(file);
-    if (!savedAt)
+{
+    Reading reading = readAndKeep(file);
+    if (!reading.state || reading.state->workout.loggedSets().empty())
         return std::nullopt;
-    ResumeState state = read(file, *savedAt, Purpose::Storing);
-    if (state.workout.loggedSets().empty())
-        return std::nullopt;
-    return state;
-} catch (const Failure& failure) {
-    logError("LoadRoutineStatusData, the workout cannot be stored either, ", failure.message());
-    return std::nullopt;
+    return std::move(reading.state);
 }
 
 std::optional<QString> ResumeState::identityIn(const SaveFile& file)
 {
-    if (!file.has(kSavedAt))
+    if (savedState(file).isEmpty())
         return std::nullopt;
     if (const QString identity = file.load(kIdentity).toString(); !identity.isEmpty())
         return identity;
