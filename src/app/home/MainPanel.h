@@ -132,6 +132,8 @@ private:
     bool m_recordsAreUnreadable = false;
     bool m_isReadingRecords = false;
     bool m_isRetryingRecords = false;
+    /// Whether what keeps the records from being whole or written to has been told since the start.
+    bool m_hasToldFlaw = false;
 
     std::array<ProgramCard*, 3> myProgramObjs() const { return {MyProgram1, MyProgram2, MyProgram3}; }
 };

@@ -9,10 +9,12 @@
 #include "platform/process/Services.h"
 #include "platform/storage/DamagedFile.h"
 #include "platform/storage/PrivateFile.h"
+#include "training/database/LeftOutRows.h"
 #include "training/player/WorkoutPlansView.h"
 #include "training/records/WorkoutRoutineModel.h"
 #include "training/records/WorkoutRoutineResult.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 
@@ -190,6 +192,69 @@ QString whyUnreadable(const TrainingDatabase::Inspection& inspection)
     }
 }
 
+/// What keeps the records that are shown from being whole, or from taking what is stored.
+QString whatIsAmiss(TrainingDatabase::Inspection::Flaw flaw)
+{
+    using Flaw = TrainingDatabase::Inspection::Flaw;
+    if (flaw == Flaw::ReadOnly) {
+        return localized("训练记录所在的文件夹无法写入，新的训练将无法保存。已有的记录照常显示，记录本身没有任何改动。",
+                         "The folder of your training records cannot be written to, so new workouts cannot be "
+                         "saved. The records you have are shown, and nothing in them has changed.");
+    }
+    return localized("训练记录中有一部分的格式与本应用不符，无法修复。能读取的记录已照常显示，记录本身没有任何改动。",
+                     "Part of your training records is not laid out as the app keeps it, and cannot be mended. "
+                     "What can be read is shown, and nothing in them has changed.");
+}
+
+/// A digest of the flaw that the user was last told of.
+constexpr auto kToldFlaw = "toldTrainingRecordsFlaw";
+
+QString digestOf(const QString& text)
+{
+    return QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex();
+}
+
+/// A folder that cannot be written to is told at every start, since no workout can be saved until it can; a table
+/// that cannot be mended, once until the user has seen it, since what can be read is shown and the user may have no
+/// way to mend it.
+void tellOfFlaw(const TrainingDatabase::Inspection& inspection, bool& hasTold)
+{
+    using Flaw = TrainingDatabase::Inspection::Flaw;
+    // Once a run, where the records are read again after a while in the background.
+    if (inspection.flaw == Flaw::None || std::exchange(hasTold, true))
+        return;
+    if (inspection.flaw == Flaw::ReadOnly) {
+        confirm({.content = whatIsAmiss(inspection.flaw), .hasCancel = false});
+        return;
+    }
+    const QString digest = digestOf(inspection.flawReason);
+    if (services().preferences.getString(kToldFlaw) == digest)
+        return;
+    confirm({.content = whatIsAmiss(inspection.flaw), .hasCancel = false, .onOk = [digest] {
+                 services().preferences.setString(kToldFlaw, digest);
+             }});
+}
+
+/// A digest of the rows that were left out the last time the user was told of them.
+constexpr auto kToldLeftOutRows = "toldLeftOutRecords";
+
+/// The rows stay in the file as they are, so they are told once until the user has seen them, as a copy set aside
+/// is: telling at every start would say nothing new. Other rows found damaged later are told again.
+void tellOfLeftOutRows()
+{
+    const QStringList rows = takeLeftOutRows();
+    if (rows.isEmpty())
+        return;
+    const QString digest = digestOf(rows.join(u'\n'));
+    if (services().preferences.getString(kToldLeftOutRows) == digest)
+        return;
+    confirm({.content = localized("部分训练记录已损坏，无法显示，已略过。其余记录照常显示，记录本身没有任何改动。",
+                                  "Part of your training records is damaged and is left out. The rest is shown, and "
+                                  "nothing in them has changed."),
+             .hasCancel = false,
+             .onOk = [digest] { services().preferences.setString(kToldLeftOutRows, digest); }});
+}
+
 } // namespace
 
 MainPanel::TrainingRecords MainPanel::readTrainingRecords()
@@ -223,6 +288,9 @@ void MainPanel::tellOfTrainingRecords(const TrainingDatabase::Inspection& inspec
     switch (inspection.outcome) {
     case Outcome::Whole:
     case Outcome::Renewed: {
+        // Before the rest, whose dialogs wait behind these.
+        tellOfFlaw(inspection, m_hasToldFlaw);
+        tellOfLeftOutRows();
         const std::optional<QString> copy = untoldDamagedCopy(inspection);
         if (!copy) {
             offerToResume();

@@ -20,10 +20,16 @@ using namespace std::chrono_literals;
 constexpr auto kLockWait = 200ms;
 
 // The engine's primary result codes (its extended codes add bits above these).
+constexpr int kError = 1;
 constexpr int kBusy = 5;
 constexpr int kLocked = 6;
 constexpr int kCorrupt = 11;
 constexpr int kFull = 13;
+constexpr int kSchema = 17;
+constexpr int kTooBig = 18;
+constexpr int kConstraint = 19;
+constexpr int kMismatch = 20;
+constexpr int kRange = 25;
 constexpr int kNotADatabase = 26;
 
 /// Less room than this on the disk is no room: a new file of the app's tables, with its journal, takes some 60 kB.
@@ -72,8 +78,8 @@ Condition SqlDatabase::conditionOfFolder(const QString& path)
 
 namespace {
 
-/// For an operation that the engine refused for a reason of its own, such as that it cannot open the file, the folder
-/// may tell more.
+/// Only where the engine could not open, read or write the file may the folder tell more: an error about what the file
+/// holds says nothing of the folder, whose state would name another cause.
 Condition conditionOf(const QSqlError& error, const QString& path)
 {
     constexpr int kPrimaryCodeBits = 0xff;
@@ -86,6 +92,13 @@ Condition conditionOf(const QSqlError& error, const QString& path)
         return Condition::Damaged;
     case kFull:
         return Condition::DiskFull;
+    case kError:
+    case kSchema:
+    case kTooBig:
+    case kConstraint:
+    case kMismatch:
+    case kRange:
+        return Condition::Refused;
     default:
         return SqlDatabase::conditionOfFolder(path);
     }

@@ -33,6 +33,9 @@ public:
         /// The name is a FIFO, a device, a socket, a folder, a loop of links or a link that leads nowhere, which is
         /// neither opened nor replaced.
         NotAPlainFile,
+        /// The engine reads the file but refuses the statement for what the file holds: a table that is another kind
+        /// of object or has another layout, a value that breaks a constraint. Neither waiting nor room helps.
+        Refused,
         /// For any other reason.
         Unreadable,
     };

@@ -1,10 +1,14 @@
 #include "training/records/WorkoutRoutineModel.h"
 
+#include "catalogue/bodyparts/BodyPartTable.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "training/database/Columns.h"
+#include "training/database/LeftOutRows.h"
 #include "training/database/TrainingDatabase.h"
 #include "training/records/DateTimeExtensions.h"
+
+#include <algorithm>
 
 namespace zelmora {
 namespace {
@@ -31,13 +35,36 @@ void loadDoneDays(SqlDatabase& database, WorkoutRoutineModel& routine)
     routine.currentWeekDoneRoutineIndexList = daysDoneThisWeek(database, routine.ID);
 }
 
+/// A routine has at most a day for each day of the week.
+constexpr int kMostDays = 7;
+
+/// The day of the row, or none where it cannot be told which day it is or what it trains. Body parts that the app
+/// does not know are kept as they are stored, and passed over where the day is shown, as long as it trains another.
+std::optional<RoutineBodyPart> usableDay(const QSqlQuery& row, const WorkoutRoutineModel& routine)
+{
+    RoutineBodyPart day;
+    readColumns(row, day.ID, day.routineID, day.index, day.bodyParts);
+    const qint64 key = row.value(0).toLongLong();
+    const qint64 index = row.value(2).toLongLong();
+    const bool isNew = std::ranges::none_of(routine.routineBodyParts,
+                                            [&](const RoutineBodyPart& other) { return other.index == day.index; });
+    const bool trainsAny = std::ranges::any_of(
+        day.bodyParts, [](const QString& bodyPart) { return BodyPartTable::body_Parts_Data.contains(bodyPart); });
+    if (key == day.ID && index >= 1 && index <= kMostDays && isNew && trainsAny)
+        return day;
+    logError("Left out day ", key, " of routine ", routine.ID, ": day ", index, ", body parts ",
+             row.value(3).toString());
+    noteLeftOut("RoutineBodyPart", key);
+    return std::nullopt;
+}
+
 void loadDays(SqlDatabase& database, WorkoutRoutineModel& routine)
 {
     database.forEachRow(
         "SELECT ID, routineID, routineIndex, bodyPartsString FROM RoutineBodyPart WHERE routineID = ? ORDER BY ID",
         {routine.ID}, [&](const QSqlQuery& row) {
-            RoutineBodyPart& day = routine.routineBodyParts.emplace_back();
-            readColumns(row, day.ID, day.routineID, day.index, day.bodyParts);
+            if (std::optional<RoutineBodyPart> day = usableDay(row, routine))
+                routine.routineBodyParts.push_back(std::move(*day));
         });
 }
 
@@ -49,9 +76,10 @@ void loadEntries(SqlDatabase& database, WorkoutRoutineModel& routine)
         RoutineBodyPartExercise entry{.selected = true};
         readColumns(row, entry.ID, entry.routineID, entry.bodyPart, entry.exerciseID, entry.sets, entry.reps,
                     entry.weight, entry.routineIndex);
-        if (!hasUsableNumbers(entry)) {
-            logError("Left out exercise ", entry.ID, " of routine ", routine.ID, ": sets ", entry.sets, ", reps ",
-                     entry.reps, ", weight ", entry.weight);
+        if (!hasUsableNumbers(entry) || row.value(0).toLongLong() != entry.ID) {
+            logError("Left out exercise ", row.value(0).toLongLong(), " of routine ", routine.ID, ": sets ", entry.sets,
+                     ", reps ", entry.reps, ", weight ", entry.weight);
+            noteLeftOut("RoutineExercise", row.value(0).toLongLong());
             return;
         }
         routine.routineBodyPartExercises.push_back(std::make_shared<RoutineBodyPartExercise>(entry));
@@ -66,8 +94,10 @@ std::shared_ptr<WorkoutRoutineModel> loadRoutine(SqlDatabase& database, const QS
                 routine.age, routine.weightUnit, routine.restingTime, routine.RecommendProgramID,
                 routine.createTimestamp);
     // One with another kind's id would be taken for a body part's routine or a program.
-    if (routine.ID < 1 || routineKind(routine.ID) != RoutineKind::User) {
-        logError("Left out routine ", routine.ID, ", whose id is none of a routine of the user's");
+    const qint64 key = row.value(0).toLongLong();
+    if (key != routine.ID || routine.ID < 1 || routineKind(routine.ID) != RoutineKind::User) {
+        logError("Left out routine ", key, ", whose id is none of a routine of the user's");
+        noteLeftOut("WorkoutRoutine", key);
         return nullptr;
     }
     routine.restingTime = usableRestSeconds(routine.restingTime);

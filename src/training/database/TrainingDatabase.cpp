@@ -11,6 +11,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 
 #include <array>
@@ -101,12 +102,33 @@ constexpr auto kLockWaitAtStart = 1500ms;
 /// The journal of the rollback mode, and the two files of the write-ahead mode, should the file ever be put in it.
 const QStringList kSideFiles = {"-journal", "-wal", "-shm"};
 
+/// A view or an index under a table's name would take the app's reads but refuse its writes.
+void checkTablesAreTables(SqlDatabase& database)
+{
+    for (const Table& table : kTables) {
+        const QString kind =
+            database.value("SELECT type FROM sqlite_master WHERE name = ? COLLATE NOCASE", {table.name}).toString();
+        if (kind != "table") {
+            throw SqlDatabase::Error(concatenated(table.name, " is a ", kind, ", not a table"),
+                                     SqlDatabase::Condition::Refused);
+        }
+    }
+}
+
 /// Gives a new file its tables, and a file made by an earlier version or by hand what it lacks.
 void mendTables(const QString& path)
 {
     SqlDatabase database(path);
     createMissingTables(database);
     addMissingColumns(database);
+    checkTablesAreTables(database);
+}
+
+/// Whether what is stored can be written: SQLite opens a file that it cannot write for reading alone, and says so
+/// only at the first write.
+bool isWritable(const QString& path)
+{
+    return QFileInfo(path).isWritable() && QFileInfo(QFileInfo(path).absolutePath()).isWritable();
 }
 
 TrainingDatabase::Inspection::Outcome outcomeOf(SqlDatabase::Condition condition)
@@ -233,8 +255,14 @@ TrainingDatabase::Inspection TrainingDatabase::inspectAndMend()
         try {
             mendTables(file);
         } catch (const SqlDatabase::Error& error) {
-            logError("The training records cannot be mended: ", error.message());
-            return {.outcome = outcomeOf(error.condition())};
+            if (error.condition() != Condition::Refused) {
+                logError("The training records cannot be mended: ", error.message());
+                return {.outcome = outcomeOf(error.condition())};
+            }
+            // Setting the file aside would hide every record for the sake of one table.
+            logError("The training records cannot be mended, and are read as far as they can be: ", error.message());
+            inspection.flaw = Inspection::Flaw::Unmendable;
+            inspection.flawReason = error.message();
         }
         break;
     case Condition::Absent:
@@ -257,6 +285,12 @@ TrainingDatabase::Inspection TrainingDatabase::inspectAndMend()
         return {.outcome = outcomeOf(check.condition)};
     }
     keepToTheUser(file);
+    if (inspection.flaw == Inspection::Flaw::None && !isWritable(file)) {
+        inspection.flaw = Inspection::Flaw::ReadOnly;
+        inspection.flawReason =
+            QFileInfo(file).isWritable() ? " is in a folder that cannot be written to" : " cannot be written to";
+        logError("The training records are read, but nothing can be stored in them: ", file, inspection.flawReason);
+    }
     return inspection;
 }
 

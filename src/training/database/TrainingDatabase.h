@@ -27,7 +27,20 @@ public:
             Unreadable,
         };
 
+        /// What keeps records that are read from being whole or from taking what is stored, which the user is told.
+        enum class Flaw {
+            None,
+            /// A table is not laid out as the app keeps it, nor can it be made so: what can be read is read.
+            Unmendable,
+            /// The file, or its folder, cannot be written to, so nothing new can be stored.
+            ReadOnly,
+        };
+
         Outcome outcome = Outcome::Whole;
+        /// Of records that are readable.
+        Flaw flaw = Flaw::None;
+        /// What the flaw is, in the engine's or the system's words.
+        QString flawReason;
         /// The name of the damaged file that was set aside, when it was Renewed.
         QString damagedCopy;
         /// The file was found damaged, and left as it is for the reason of the outcome.

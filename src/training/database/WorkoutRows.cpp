@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "training/database/Columns.h"
+#include "training/database/LeftOutRows.h"
 #include "training/database/TrainingDatabase.h"
 
 #include <QSet>
@@ -13,17 +14,32 @@ namespace {
 
 using Set = WorkoutPlanActionSetResult;
 
-/// A record for each row of the query, or none at all when it fails.
+/// A record for each row of the query that `read` takes, or none at all when it fails.
 template <class Record, class Reader>
 std::vector<Record> loadAll(const QString& statement, Reader read)
 {
     std::vector<Record> records;
     const bool loaded = TrainingDatabase::read([&](SqlDatabase& database) {
-        database.forEachRow(statement, {}, [&](const QSqlQuery& row) { read(row, records.emplace_back()); });
+        database.forEachRow(statement, {}, [&](const QSqlQuery& row) {
+            if (!read(row, records.emplace_back()))
+                records.pop_back();
+        });
     });
     if (!loaded)
         records.clear();
     return records;
+}
+
+/// Whether the row's key is one that the app could have given, and was read as it is stored: a larger one is cut short
+/// when it is read, and would name another row.
+bool hasUsableKey(const QSqlQuery& row, int key, const char* table)
+{
+    const qint64 stored = row.value(0).toLongLong();
+    if (stored == key && key >= 1)
+        return true;
+    logError("Left out row ", stored, " of ", table, ", whose key cannot be one of the app's");
+    noteLeftOut(table, stored);
+    return false;
 }
 
 /// The key of the new row, or none when the database holds a workout of the identity already.
@@ -61,6 +77,7 @@ void WorkoutRoutineResult::LoadWorkoutRoutineResults()
             readColumns(row, workout.ID, workout.routineID, workout.title, workout.routineBodyPartIndex,
                         workout.bodyPartKeyStrings, workout.exerciseCount, workout.totalTimeSeconds,
                         workout.createTimestamp, workout.identity);
+            return hasUsableKey(row, workout.ID, "WorkoutRoutineResult");
         });
 }
 
@@ -77,6 +94,15 @@ Set::Stored Set::readStored()
                         set.weight, set.weightUnit, set.createTimestamp);
             set.bodyPartKey = *texts.insert(set.bodyPartKey);
             set.weightUnit = *texts.insert(set.weightUnit);
+            if (!hasUsableKey(row, set.ID, "ExercisePerSetResult"))
+                return false;
+            // One cut short would give the set to another workout.
+            if (row.value(1).toLongLong() != set.routineResultID) {
+                logError("Left out set ", set.ID, ", whose workout ", row.value(1).toLongLong(), " cannot be one");
+                noteLeftOut("ExercisePerSetResult", set.ID);
+                return false;
+            }
+            return true;
         });
 
     QSet<int> seen;

@@ -109,7 +109,9 @@ RoutineEntries WorkoutRoutineModel::GetRoutineBodypartExercises(const QString& b
 
 void WorkoutRoutineModel::proposeNextDay()
 {
-    currentDoingRoutineBodyPartIndex = firstOpenDay().value_or(1);
+    // Day 1 may have been left out of the records as damaged.
+    currentDoingRoutineBodyPartIndex =
+        firstOpenDay().value_or(routineBodyParts.empty() ? 1 : routineBodyParts.front().index);
 }
 
 void WorkoutRoutineModel::markDayDone(int routineIndex)

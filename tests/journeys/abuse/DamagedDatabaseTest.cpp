@@ -1,5 +1,7 @@
+#include "app/home/MainPanel.h"
 #include "platform/storage/SqlDatabase.h"
 #include "support/SampleHistory.h"
+#include "support/StoredData.h"
 #include "support/WorkoutJourney.h"
 #include "training/database/TrainingDatabase.h"
 #include "training/records/WorkoutRoutineResult.h"
@@ -7,6 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+
+#include <sys/mount.h>
+#include <unistd.h>
 
 namespace zelmora {
 namespace {
@@ -180,6 +185,256 @@ TEST_P(DamagedDatabase, AfterLaterThePagesSayTheRecordsCannotBeReadAndFillBySoon
         }
         notice();
         EXPECT_FALSE(sees("noHistoryText"));
+        EXPECT_EQ(WorkoutRoutineResult::workoutRoutineResults.size(), 40);
+        EXPECT_EQ(WorkoutRoutineModel::workoutRoutineModels.size(), 1);
+    }
+}
+
+/// What the user is told at a start, in a dialog with OK alone.
+enum class Told { Nothing, LeftOut, Unmendable };
+
+/// Damage to some rows or tables, of which the rest of the records can be read.
+struct PartialDamage {
+    const char* name;
+    /// Statements run on the records before the start.
+    QStringList spoil;
+    Told told;
+    /// What the pages then show.
+    int workouts;
+    int sets;
+    int routines;
+    int days;
+    /// A query of the records after the start, and its one value.
+    const char* query = nullptr;
+    const char* value = nullptr;
+};
+
+/// Of the sample history's 40 workouts of 25 sets, and a routine of two days.
+const PartialDamage kPartialDamages[] = {
+    {"two workouts sharing an identity once the index is gone",
+     {"DROP INDEX WorkoutRoutineResultIdentity", "UPDATE WorkoutRoutineResult SET identity = 'one' WHERE ID < 3"},
+     Told::Nothing,
+     40,
+     1000,
+     1,
+     2,
+     "SELECT group_concat(ifnull(identity, '-')) || ' ' || (SELECT COUNT(*) FROM sqlite_master WHERE name = "
+     "'WorkoutRoutineResultIdentity') FROM WorkoutRoutineResult WHERE ID < 3",
+     "one,- 1"},
+    {"the workouts' columns of other types",
+     {"ALTER TABLE WorkoutRoutineResult RENAME TO Old",
+      "CREATE TABLE WorkoutRoutineResult (ID TEXT, remoteID TEXT, routineID TEXT, title BLOB, "
+      "routineBodyPartIndex TEXT, bodyPartKeyStrings BLOB, exerciseCount TEXT, totalTimeSeconds TEXT, "
+      "createTimestamp TEXT, identity BLOB)",
+      "INSERT INTO WorkoutRoutineResult SELECT * FROM Old", "DROP TABLE Old",
+      "CREATE UNIQUE INDEX WorkoutRoutineResultIdentity ON WorkoutRoutineResult (identity)"},
+     Told::Nothing,
+     40,
+     1000,
+     1,
+     2},
+    {"a view in place of the sets",
+     {"ALTER TABLE ExercisePerSetResult RENAME TO Sets", "CREATE VIEW ExercisePerSetResult AS SELECT * FROM Sets"},
+     Told::Unmendable,
+     40,
+     1000,
+     1,
+     2},
+    {"a view of some of their columns in place of the sets",
+     {"ALTER TABLE ExercisePerSetResult RENAME TO Sets",
+      "CREATE VIEW ExercisePerSetResult AS SELECT ID, routineResultID, exerciseID FROM Sets"},
+     Told::Unmendable,
+     40,
+     0,
+     1,
+     2},
+    {"a routine of the largest id",
+     {"INSERT INTO WorkoutRoutine (ID, goal, rate, sceneVersion) VALUES (9223372036854775807, 1, 1, 1)"},
+     Told::LeftOut,
+     40,
+     1000,
+     1,
+     2},
+    {"a routine of id -1",
+     {"INSERT INTO WorkoutRoutine (ID, goal, rate, sceneVersion) VALUES (-1, 1, 1, 1)"},
+     Told::LeftOut,
+     40,
+     1000,
+     1,
+     2},
+    {"a day that trains nothing the app knows",
+     {"UPDATE RoutineBodyPart SET bodyPartsString = 'x' WHERE ID = 2"},
+     Told::LeftOut,
+     40,
+     1000,
+     1,
+     1},
+    {"a day numbered beyond the week",
+     {"UPDATE RoutineBodyPart SET routineIndex = 4000000000 WHERE ID = 2"},
+     Told::LeftOut,
+     40,
+     1000,
+     1,
+     1},
+    {"an exercise of two thousand million sets",
+     {"UPDATE RoutineExercise SET sets = 2000000000 WHERE ID = 2"},
+     Told::LeftOut,
+     40,
+     1000,
+     1,
+     2},
+    {"a workout of the largest id",
+     {"UPDATE ExercisePerSetResult SET routineResultID = 9223372036854775807 WHERE routineResultID = 40",
+      "UPDATE WorkoutRoutineResult SET ID = 9223372036854775807 WHERE ID = 40"},
+     Told::LeftOut,
+     39,
+     975,
+     1,
+     2},
+};
+
+class PartlyDamagedDatabase : public DamagedDatabase {
+protected:
+    /// The sample history, and a routine whose days train the chest, each with one exercise.
+    static void storeRecords()
+    {
+        storeHistory();
+        SqlDatabase database(TrainingDatabase::path());
+        database.run("INSERT INTO WorkoutRoutine (ID, goal, rate, sceneVersion, gender, age, weightUnit) "
+                     "VALUES (1, 1, 2, 1, 1, 1990, 'kg')");
+        database.run("INSERT INTO RoutineBodyPart (routineID, routineIndex, bodyPartsString) "
+                     "VALUES (1, 1, 'Body_Parts_Chest'), (1, 2, 'Body_Parts_Chest')");
+        database.run("INSERT INTO RoutineExercise (routineID, bodyPart, exerciseID, sets, reps, weight, placeholder1) "
+                     "VALUES (1, 'Body_Parts_Chest', ?, 3, 10, 20, 1), (1, 'Body_Parts_Chest', ?, 3, 10, 20, 2)",
+                     {kBenchPress, kBenchPress});
+    }
+
+    QString sentenceOf(Told told)
+    {
+        switch (told) {
+        case Told::LeftOut:
+            return localized("部分训练记录已损坏，无法显示，已略过。其余记录照常显示，记录本身没有任何改动。",
+                             "Part of your training records is damaged and is left out. The rest is shown, and "
+                             "nothing in them has changed.");
+        case Told::Unmendable:
+            return localized(
+                "训练记录中有一部分的格式与本应用不符，无法修复。能读取的记录已照常显示，记录本身没有任何改动。",
+                "Part of your training records is not laid out as the app keeps it, and cannot be mended. What can "
+                "be read is shown, and nothing in them has changed.");
+        case Told::Nothing:
+            break;
+        }
+        return {};
+    }
+};
+IN_BOTH_LANGUAGES(PartlyDamagedDatabase);
+
+TEST_P(PartlyDamagedDatabase, ShowsWhatCanBeReadAndTellsOnceWhatIsWrong)
+{
+    for (const PartialDamage& damage : kPartialDamages) {
+        SCOPED_TRACE(damage.name);
+        Settings::reload();
+        // What the user has seen of the case before.
+        QFile::remove(dataFile("Preferences.json"));
+        storeRecords();
+        {
+            SqlDatabase database(TrainingDatabase::path());
+            for (const QString& statement : damage.spoil)
+                database.run(statement);
+        }
+        const QByteArray spoilt = contentsOf(TrainingDatabase::path());
+
+        start();
+        if (damage.told == Told::Nothing) {
+            EXPECT_FALSE(sees("contentText"));
+        } else {
+            EXPECT_EQ(textOf("contentText"), sentenceOf(damage.told));
+            EXPECT_FALSE(sees("cancelButton"));
+            app().tap("okButton");
+            EXPECT_FALSE(sees("contentText"));
+            EXPECT_EQ(contentsOf(TrainingDatabase::path()), spoilt) << "nothing in them has changed";
+        }
+        EXPECT_EQ(WorkoutRoutineResult::workoutRoutineResults.size(), damage.workouts);
+        EXPECT_EQ(WorkoutPlanActionSetResult::allWorkoutPlanActionSetResults.size(), damage.sets);
+        ASSERT_EQ(WorkoutRoutineModel::workoutRoutineModels.size(), damage.routines);
+        EXPECT_EQ(routine().routineBodyParts.size(), damage.days);
+        EXPECT_THAT(QDir(dataFile("")).entryList({"*.damaged*"}), IsEmpty());
+        if (damage.query) {
+            EXPECT_THAT(rows(damage.query), testing::ElementsAre(damage.value));
+        }
+
+        restart();
+        EXPECT_FALSE(sees("contentText")) << "told once";
+    }
+}
+
+TEST_P(PartlyDamagedDatabase, OtherRowsDamagedLaterAreToldAgainAndADayLeftOutLeavesTheOtherToTrain)
+{
+    Settings::reload();
+    storeRecords();
+    rows("UPDATE RoutineBodyPart SET bodyPartsString = 'x' WHERE ID = 1");
+    start();
+    app().tap("okButton");
+    ASSERT_EQ(WorkoutRoutineModel::workoutRoutineModels.size(), 1);
+    EXPECT_EQ(routine().currentDoingRoutineBodyPartIndex, 2);
+    EXPECT_TRUE(App::mainPanel->StartWorkoutRoutine(routine(), 2));
+
+    rows("UPDATE RoutineExercise SET reps = -2000000000 WHERE ID = 2");
+    start();
+    EXPECT_EQ(textOf("contentText"), sentenceOf(Told::LeftOut));
+}
+
+/// A folder that this process cannot write to while the object lives: for root, whom no right binds, a disk of its
+/// own mounted read-only over it.
+class ReadOnlyFolder {
+public:
+    ReadOnlyFolder(const QString& folder, const QString& copied) : m_folder(QFile::encodeName(folder))
+    {
+        QDir().mkpath(folder);
+        if (::geteuid() == 0) {
+            m_isMounted = ::mount("tmpfs", m_folder.constData(), "tmpfs", 0, "size=8m,mode=0700") == 0;
+            if (!m_isMounted)
+                return;
+        }
+        useDataFolder(folder, copied);
+        m_isReadOnly = ::geteuid() == 0
+                           ? ::mount(nullptr, m_folder.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0
+                           : QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    }
+    ~ReadOnlyFolder()
+    {
+        // The app may still hold the folder open.
+        if (m_isMounted)
+            ::umount2(m_folder.constData(), MNT_DETACH);
+        else
+            QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    Q_DISABLE_COPY_MOVE(ReadOnlyFolder)
+
+    bool isReadOnly() const { return m_isReadOnly; }
+
+private:
+    QByteArray m_folder;
+    bool m_isMounted = false;
+    bool m_isReadOnly = false;
+};
+
+TEST_P(PartlyDamagedDatabase, AFolderThatCannotBeWrittenToIsToldAtEachStartAndItsRecordsAreShown)
+{
+    Settings::reload();
+    storeRecords();
+    const ReadOnlyFolder folder(dataFile("read-only"), dataFile(""));
+    if (!folder.isReadOnly())
+        GTEST_SKIP() << "no folder can be made read-only for this process";
+    const QString told =
+        localized("训练记录所在的文件夹无法写入，新的训练将无法保存。已有的记录照常显示，记录本身没有任何改动。",
+                  "The folder of your training records cannot be written to, so new workouts cannot be saved. The "
+                  "records you have are shown, and nothing in them has changed.");
+    for (int round = 0; round < 2; ++round) {
+        start();
+        EXPECT_EQ(textOf("contentText"), told);
+        app().tap("okButton");
+        EXPECT_FALSE(sees("contentText"));
         EXPECT_EQ(WorkoutRoutineResult::workoutRoutineResults.size(), 40);
         EXPECT_EQ(WorkoutRoutineModel::workoutRoutineModels.size(), 1);
     }

@@ -165,5 +165,29 @@ TEST_F(Storage, ATransactionThatThrowsLeavesNothingBehind)
     EXPECT_EQ(SqlDatabase(path).value("SELECT COUNT(*) FROM notes").toInt(), 1);
 }
 
+TEST_F(Storage, AStatementRefusedForWhatTheFileHoldsIsToldApartFromALockAndTheFolder)
+{
+    using Condition = SqlDatabase::Condition;
+    SqlDatabase database(path);
+    database.run("CREATE TABLE notes (text UNIQUE)");
+    database.run("CREATE VIEW shown AS SELECT text FROM notes");
+    database.run("INSERT INTO notes VALUES ('one')");
+    const auto conditionOf = [&](const QString& statement) {
+        try {
+            database.run(statement);
+        } catch (const SqlDatabase::Error& error) {
+            return std::optional(error.condition());
+        }
+        return std::optional<Condition>();
+    };
+    EXPECT_EQ(conditionOf("INSERT INTO notes VALUES ('one')"), Condition::Refused);
+    EXPECT_EQ(conditionOf("ALTER TABLE shown ADD COLUMN date"), Condition::Refused);
+    EXPECT_EQ(conditionOf("SELECT date FROM notes"), Condition::Refused);
+
+    SqlDatabase other(path);
+    other.run("BEGIN EXCLUSIVE");
+    EXPECT_EQ(conditionOf("INSERT INTO notes VALUES ('two')"), Condition::Locked);
+}
+
 } // namespace
 } // namespace zelmora
