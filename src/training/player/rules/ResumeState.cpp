@@ -405,9 +405,10 @@ std::optional<ResumeState> ResumeState::loadToStore(const SaveFile& file)
 
 std::optional<QString> ResumeState::identityIn(const SaveFile& file)
 {
-    if (savedState(file).isEmpty())
+    const QJsonObject saved = savedState(file);
+    if (saved.isEmpty())
         return std::nullopt;
-    if (const QString identity = file.load(kIdentity).toString(); !identity.isEmpty())
+    if (const QString identity = saved[kIdentity].toString(); !identity.isEmpty())
         return identity;
     const std::optional<ResumeState> state = loadToStore(file);
     return state ? std::optional(state->workout.identity()) : std::nullopt;
