@@ -11,6 +11,7 @@
 #include "platform/loop/FrameLoop.h"
 #include "platform/process/Services.h"
 
+#include <cerrno>
 #include <cmath>
 #include <numbers>
 
@@ -58,10 +59,24 @@ void ButtonManager::showSaveFailedToast()
         showToast(localized("保存失败，请稍后重试!", "Save failed, please try again later!"));
 }
 
-void ButtonManager::showSetsNotKeptToast()
+void ButtonManager::showSetsNotKeptToast(int systemError)
 {
-    showToast(localized("存储空间已满，腾出空间前本次训练的组无法保存",
-                        "The storage is full. Your sets cannot be kept until there is room."));
+    switch (systemError) {
+    case ENOSPC:
+    case EDQUOT:
+        showToast(localized("存储空间已满，腾出空间前本次训练的组无法保存",
+                            "The storage is full. Your sets cannot be kept until there is room."));
+        return;
+    case EROFS:
+    case EACCES:
+    case EPERM:
+        showToast(localized("数据文件夹无法写入，本次训练的组暂时无法保存",
+                            "The data folder cannot be written to. Your sets cannot be kept for now."));
+        return;
+    default:
+        showToast(localized("本次训练的组暂时无法保存", "Your sets cannot be kept for now."));
+        return;
+    }
 }
 
 void ButtonManager::showWorkoutKeptToast()

@@ -17,8 +17,9 @@ public:
     void showToast(const QString& text);
     /// Tells the user that what they changed could not be stored.
     void showSaveFailedToast();
-    /// Tells the user that the sets of the running workout cannot be written until the disk has room again.
-    void showSetsNotKeptToast();
+    /// Tells the user that the sets of the running workout cannot be written, and why, as the system's error number
+    /// of the failed write says.
+    void showSetsNotKeptToast(int systemError);
     /// Tells the user that a workout the database did not take is kept, and later that it has been stored.
     void showWorkoutKeptToast();
     /// That the kept workouts were stored, and how many of them are still kept since they could not be read.

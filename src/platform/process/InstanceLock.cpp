@@ -140,10 +140,14 @@ void InstanceLock::lockFile()
     for (int attempt = 0; attempt < kOpenAttempts; ++attempt) {
         int file = openLockFile(path, O_RDWR | O_CREAT);
         const bool isWritable = file >= 0;
+        const int whyNotMade = errno;
         // A file that the disk or the folder does not let this start change can still be locked.
         const auto isOdd = [] { return errno == EINVAL || errno == ELOOP || errno == ENXIO; };
         if (!isWritable && !isOdd())
             file = openLockFile(path, O_RDONLY);
+        // Where there is no file to be opened for reading, what kept it from being made is the reason.
+        if (file < 0 && errno == ENOENT)
+            errno = whyNotMade;
         if (file < 0) {
             if (m_folder >= 0)
                 logInfo("Cannot use the lock file ", m_filePath, " (",

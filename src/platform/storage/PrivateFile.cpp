@@ -31,8 +31,12 @@ QString systemError(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
+/// The system's error of the step of this thread's last write that failed.
+thread_local int lastWriteError = 0;
+
 QString lastSystemError()
 {
+    lastWriteError = errno;
     return systemError(errno);
 }
 
@@ -238,8 +242,14 @@ std::optional<QString> syncFolderOf(const QString& path)
     return failure;
 }
 
+int lastWriteFailure()
+{
+    return lastWriteError;
+}
+
 bool writePrivateFile(const QString& path, const QByteArray& contents)
 {
+    lastWriteError = 0;
     QString failure;
     const std::optional<QByteArray> target = writableTarget(QFile::encodeName(path), failure);
     if (!target) {

@@ -47,6 +47,9 @@ std::optional<QString> oddKindOf(const QString& path);
 /// failure, a failed sync among them, it logs why and answers false; the old file is whole unless only the folder's
 /// sync failed.
 bool writePrivateFile(const QString& path, const QByteArray& contents);
+/// The system's error number that the last write of this thread met, such as ENOSPC or EROFS; 0 when it succeeded or
+/// failed for a reason of its own, such as a name that is not a plain file.
+int lastWriteFailure();
 
 /// Syncs the folder that holds the name, so that a rename or a removal in it survives a power cut. Nothing, or the
 /// reason why not.

@@ -287,8 +287,9 @@ TrainingDatabase::Inspection TrainingDatabase::inspectAndMend()
     keepToTheUser(file);
     if (inspection.flaw == Inspection::Flaw::None && !isWritable(file)) {
         inspection.flaw = Inspection::Flaw::ReadOnly;
-        inspection.flawReason =
-            QFileInfo(file).isWritable() ? " is in a folder that cannot be written to" : " cannot be written to";
+        inspection.flawReason = QFileInfo(QFileInfo(file).absolutePath()).isWritable()
+                                    ? " cannot be written to"
+                                    : " is in a folder that cannot be written to";
         logError("The training records are read, but nothing can be stored in them: ", file, inspection.flawReason);
     }
     return inspection;

@@ -7,6 +7,7 @@
 #include "explore/human/AnimationManager.h"
 #include "explore/panel/ExercisePanel.h"
 #include "platform/process/Services.h"
+#include "platform/storage/PrivateFile.h"
 #include "training/player/rules/WorkoutTexts.h"
 
 #include <utility>
@@ -65,7 +66,7 @@ void WorkoutPlansView::keepLoggedSets()
 {
     // Once a workout: a disk that is full stays so for a while, and a toast at every set would say nothing new.
     if (!keepProgress() && !std::exchange(m_hasToldSetsAreNotKept, true))
-        App::buttonmanager->showSetsNotKeptToast();
+        App::buttonmanager->showSetsNotKeptToast(lastWriteFailure());
 }
 
 void WorkoutPlansView::keepTimeTrained()

@@ -186,8 +186,18 @@ TEST_P(DamagedDatabase, AfterLaterThePagesSayTheRecordsCannotBeReadAndFillBySoon
         notice();
         EXPECT_FALSE(sees("noHistoryText"));
         EXPECT_EQ(WorkoutRoutineResult::workoutRoutineResults.size(), 40);
-        EXPECT_EQ(WorkoutRoutineModel::workoutRoutineModels.size(), 1);
+        ASSERT_EQ(WorkoutRoutineModel::workoutRoutineModels.size(), 1);
     }
+    // Freeing space would not help.
+    startRoutine();
+    app().tap("doneButton");
+    EXPECT_EQ(toast(), localized("数据文件夹无法写入，本次训练的组暂时无法保存",
+                                 "The data folder cannot be written to. Your sets cannot be kept for now."));
+    // The log names the system's reason, each time.
+    const std::string reason = ::geteuid() == 0 ? "Read-only file system" : "Permission denied";
+    ASSERT_THAT(log().filter("Cannot write"), testing::Not(IsEmpty()));
+    for (const QString& line : log().filter("Cannot write"))
+        EXPECT_THAT(line.toStdString(), testing::HasSubstr(reason));
 }
 
 /// What the user is told at a start, in a dialog with OK alone.
@@ -436,8 +446,18 @@ TEST_P(PartlyDamagedDatabase, AFolderThatCannotBeWrittenToIsToldAtEachStartAndIt
         app().tap("okButton");
         EXPECT_FALSE(sees("contentText"));
         EXPECT_EQ(WorkoutRoutineResult::workoutRoutineResults.size(), 40);
-        EXPECT_EQ(WorkoutRoutineModel::workoutRoutineModels.size(), 1);
+        ASSERT_EQ(WorkoutRoutineModel::workoutRoutineModels.size(), 1);
     }
+    // Freeing space would not help.
+    startRoutine();
+    app().tap("doneButton");
+    EXPECT_EQ(toast(), localized("数据文件夹无法写入，本次训练的组暂时无法保存",
+                                 "The data folder cannot be written to. Your sets cannot be kept for now."));
+    // The log names the system's reason, each time.
+    const std::string reason = ::geteuid() == 0 ? "Read-only file system" : "Permission denied";
+    ASSERT_THAT(log().filter("Cannot write"), testing::Not(IsEmpty()));
+    for (const QString& line : log().filter("Cannot write"))
+        EXPECT_THAT(line.toStdString(), testing::HasSubstr(reason));
 }
 
 } // namespace
