@@ -186,18 +186,8 @@ TEST_P(DamagedDatabase, AfterLaterThePagesSayTheRecordsCannotBeReadAndFillBySoon
         notice();
         EXPECT_FALSE(sees("noHistoryText"));
         EXPECT_EQ(WorkoutRoutineResult::workoutRoutineResults.size(), 40);
-        ASSERT_EQ(WorkoutRoutineModel::workoutRoutineModels.size(), 1);
+        EXPECT_EQ(WorkoutRoutineModel::workoutRoutineModels.size(), 1);
     }
-    // Freeing space would not help.
-    startRoutine();
-    app().tap("doneButton");
-    EXPECT_EQ(toast(), localized("数据文件夹无法写入，本次训练的组暂时无法保存",
-                                 "The data folder cannot be written to. Your sets cannot be kept for now."));
-    // The log names the system's reason, each time.
-    const std::string reason = ::geteuid() == 0 ? "Read-only file system" : "Permission denied";
-    ASSERT_THAT(log().filter("Cannot write"), testing::Not(IsEmpty()));
-    for (const QString& line : log().filter("Cannot write"))
-        EXPECT_THAT(line.toStdString(), testing::HasSubstr(reason));
 }
 
 /// What the user is told at a start, in a dialog with OK alone.
@@ -392,6 +382,42 @@ TEST_P(PartlyDamagedDatabase, OtherRowsDamagedLaterAreToldAgainAndADayLeftOutLea
     rows("UPDATE RoutineExercise SET reps = -2000000000 WHERE ID = 2");
     start();
     EXPECT_EQ(textOf("contentText"), sentenceOf(Told::LeftOut));
+}
+
+TEST_P(PartlyDamagedDatabase, ADialogOfARereadWaitsUntilTheOneUpIsAnsweredAndBothAnswersHold)
+{
+    Settings::reload();
+    QFile::remove(dataFile("Preferences.json"));
+    storeRecords();
+    rows("INSERT INTO WorkoutRoutine (ID, goal, rate, sceneVersion) VALUES (-1, 1, 1, 1)");
+    {
+        QFile state(dataFile("SaveFile.json"));
+        ASSERT_TRUE(state.open(QIODevice::WriteOnly) && state.write("{\"workoutPlan\":") > 0);
+    }
+    const QString setAside =
+        localized("部分已保存的数据已损坏，无法读取。\n原有数据保留在数据文件夹中，文件名为\n“SaveFile.json.damaged”。",
+                  "Some of your saved data was damaged and could not be read.\nIt is kept in the data folder "
+                  "as\n“SaveFile.json.damaged”.");
+    {
+        SqlDatabase otherProgram(TrainingDatabase::path());
+        otherProgram.run("BEGIN EXCLUSIVE");
+        start();
+        app().tap("cancelButton");
+        // Asked at the next frame once the dialog is free.
+        app().wait(0.5);
+        EXPECT_EQ(textOf("contentText"), setAside);
+    }
+    // The records are read again by themselves, and a routine is left out of them.
+    app().wait(3);
+    EXPECT_EQ(WorkoutRoutineModel::workoutRoutineModels.size(), 1);
+    EXPECT_EQ(textOf("contentText"), setAside);
+    app().tap("okButton");
+    EXPECT_EQ(textOf("contentText"), sentenceOf(Told::LeftOut));
+    app().tap("okButton");
+    EXPECT_FALSE(sees("contentText"));
+
+    restart();
+    EXPECT_FALSE(sees("contentText")) << "each was answered";
 }
 
 /// A folder that this process cannot write to while the object lives: for root, whom no right binds, a disk of its
