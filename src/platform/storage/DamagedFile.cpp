@@ -45,15 +45,6 @@ bool renameWithoutReplacing(const QString& from, const QString& to)
     return !isTaken(to) && std::rename(source.constData(), target.constData()) == 0;
 }
 
-/// What the user kept there is theirs alone, whatever the damaged file allowed; a link is left as it is, since what it
-/// leads to may lie outside the folder.
-void keepToTheUser(const QString& path)
-{
-    struct stat named {};
-    if (::lstat(QFile::encodeName(path).constData(), &named) == 0 && S_ISREG(named.st_mode))
-        ::chmod(QFile::encodeName(path).constData(), S_IRUSR | S_IWUSR);
-}
-
 } // namespace
 
 std::optional<QString> setAsideDamagedFile(const QString& path, const QStringList& sideSuffixes)
@@ -74,8 +65,9 @@ std::optional<QString> setAsideDamagedFile(const QString& path, const QStringLis
             if (isTaken(path + suffix))
                 renameWithoutReplacing(path + suffix, aside + suffix);
         }
+        // What the user kept there is theirs alone, whatever the damaged file allowed.
         for (const QString& suffix : QStringList{""} + sideSuffixes)
-            keepToTheUser(aside + suffix);
+            keepToTheUserAlone(aside + suffix);
         // Undone by a power cut, the rename would only set the file aside again at the next start.
         if (const std::optional<QString> unsynced = syncFolderOf(path))
             logWarning("Cannot sync the folder of ", aside, ": ", *unsynced);

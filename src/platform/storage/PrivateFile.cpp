@@ -228,6 +228,14 @@ std::optional<QString> oddKindOf(const QString& path)
     return seen.is == Look::Is::Odd ? std::optional(seen.reason) : std::nullopt;
 }
 
+void keepToTheUserAlone(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat named {};
+    if (::lstat(name.constData(), &named) == 0 && S_ISREG(named.st_mode))
+        ::chmod(name.constData(), S_IRUSR | S_IWUSR);
+}
+
 std::optional<QString> syncFolderOf(const QString& path)
 {
     const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());

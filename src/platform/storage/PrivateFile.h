@@ -51,6 +51,10 @@ bool writePrivateFile(const QString& path, const QByteArray& contents);
 /// failed for a reason of its own, such as a name that is not a plain file.
 int lastWriteFailure();
 
+/// Makes a plain file readable and writable by the user alone. A link is left as it is, and so are the rights of what
+/// it leads to, which may lie outside the folder.
+void keepToTheUserAlone(const QString& path);
+
 /// Syncs the folder that holds the name, so that a rename or a removal in it survives a power cut. Nothing, or the
 /// reason why not.
 std::optional<QString> syncFolderOf(const QString& path);

@@ -204,10 +204,8 @@ TrainingDatabase::Inspection putNewFileInPlace(const QString& path, const std::o
 /// Files made before the database was kept private were readable by everyone.
 void keepToTheUser(const QString& path)
 {
-    for (const QString& suffix : QStringList{""} + kSideFiles) {
-        if (QFile::exists(path + suffix))
-            QFile::setPermissions(path + suffix, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    }
+    for (const QString& suffix : QStringList{""} + kSideFiles)
+        keepToTheUserAlone(path + suffix);
 }
 
 } // namespace

@@ -149,6 +149,27 @@ TEST_F(PlainFiles, AReadStopsAtItsCapByTheBytesReadAndALinkToAPlainFileIsRead)
     EXPECT_TRUE(isUsableFile(link));
 }
 
+TEST_F(PlainFiles, ADamagedFileThatIsALinkIsSetAsideAsTheLinkAndWhatItLeadsToIsLeftAsItIs)
+{
+    const QString elsewhere = folder.filePath("elsewhere");
+    writeFile(elsewhere, "{\"user\":");
+    ASSERT_TRUE(QFile::setPermissions(elsewhere, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
+    ASSERT_TRUE(QFile::link(elsewhere, path));
+    // A dangling link already holds the first copy's name, which is not taken over.
+    ASSERT_TRUE(QFile::link(folder.filePath("nowhere"), path + ".damaged"));
+
+    EXPECT_FALSE(SaveFile(path).has("user"));
+    EXPECT_EQ(QFileInfo(path + ".damaged.2").symLinkTarget(), elsewhere);
+    EXPECT_EQ(QFileInfo(path + ".damaged").symLinkTarget(), folder.filePath("nowhere"));
+    EXPECT_EQ(readFile(elsewhere), "{\"user\":");
+    EXPECT_TRUE(QFile::permissions(elsewhere) & QFile::ReadOther) << "the rights of what lies outside are its own";
+    EXPECT_FALSE(QFileInfo::exists(path) || QFileInfo(path).isSymLink());
+
+    ASSERT_TRUE(SaveFile(path).save("user", "again"));
+    EXPECT_FALSE(QFileInfo(path).isSymLink()) << "a new file takes the name";
+    EXPECT_EQ(readFile(elsewhere), "{\"user\":");
+}
+
 TEST_F(PlainFiles, AFileThatCannotBeOpenedNowIsLeftAsItIsAndReadOnceItCan)
 {
     ASSERT_TRUE(SaveFile(path, "password").save("workout", "three sets"));
