@@ -91,17 +91,22 @@ void noteDamagedFilesTold(const QStringList& names)
 /// The names of the data files that cannot be used which the user has seen, one a line.
 constexpr auto kToldUnusableFiles = "toldUnusableFiles";
 
+QStringList toldUnusableFiles()
+{
+    return services().preferences.getString(kToldUnusableFiles).split(u'\n', Qt::SkipEmptyParts);
+}
+
 /// A file that cannot be used is told once for as long as it stays so; one that has since been put right, or
 /// removed, is let go, so that it is told again should it become unusable once more.
 void noteUnusableFilesTold(const QStringList& names)
 {
     QStringList told;
-    const QStringList before = services().preferences.getString(kToldUnusableFiles).split(u'\n', Qt::SkipEmptyParts);
-    for (const QString& name : before + names) {
+    for (const QString& name : toldUnusableFiles() + names) {
         if (!told.contains(name) && !isUsableFile(Settings::current().dataFile(name)))
             told += name;
     }
-    services().preferences.setString(kToldUnusableFiles, told.join(u'\n'));
+    if (told != toldUnusableFiles())
+        services().preferences.setString(kToldUnusableFiles, told.join(u'\n'));
 }
 
 QString quotedLines(const QStringList& names)
@@ -117,7 +122,7 @@ void tellOfUnusableFiles()
 {
     if (!hasUnusableFilesToTell())
         return;
-    const QStringList told = services().preferences.getString(kToldUnusableFiles).split(u'\n', Qt::SkipEmptyParts);
+    const QStringList told = toldUnusableFiles();
     QStringList odd;
     QStringList unreadable;
     for (const UnusableFile& file : takeUnusableFilesToTell()) {
@@ -366,6 +371,8 @@ void MainPanel::tellOfDamagedFiles()
     if (!std::exchange(m_haveLookedForDamagedFiles, true)) {
         for (const QString& name : damagedFilesInDataFolder())
             tellOfDamagedCopy(Settings::current().dataFile(name));
+        // A file put right since it was told is told again should it go wrong once more.
+        noteUnusableFilesTold({});
     }
     if (!hasDamagedCopiesToTell()) {
         tellOfUnusableFiles();

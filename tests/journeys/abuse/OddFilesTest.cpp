@@ -310,7 +310,8 @@ TEST_F(OddFiles, NoFileThatIsNotAPlainFileStopsTheStartOrIsChangedAndEachIsToldO
         const QString& name = kFiles[file];
         const Kind kind = kKinds[(file + round) % std::size(kKinds)];
         std::mt19937 random(seed);
-        const Language language = random() % 2 ? Language::Chinese : Language::English;
+        // The device signs in by its identifier only outside China, where nothing else reads it at a start.
+        const Language language = random() % 2 && name != "device.json" ? Language::Chinese : Language::English;
         setLanguage(language);
         m_takesUpTheWorkout = random() % 2;
         SCOPED_TRACE(testing::Message() << "seed " << seed << ": " << name.toStdString() << " as " << nameOf(kind)
@@ -380,6 +381,36 @@ TEST_F(OddFiles, NoFileThatIsNotAPlainFileStopsTheStartOrIsChangedAndEachIsToldO
                   << counts.changedOutside << ", the file itself changed " << counts.changedTheFile;
     }
     std::cout << "\n";
+}
+
+TEST_F(OddFiles, AFilePutRightIsToldAgainShouldItGoWrongOnceMore)
+{
+    const QString kept = dataFile("kept-state");
+    ASSERT_TRUE(prepare("Preferences.json", Kind::Fifo));
+    QFile::copy(m_made + "/SaveFile.json", kept);
+    const QString state = m_data + "/SaveFile.json";
+    const auto makeOdd = [&] {
+        QFile::remove(state);
+        ASSERT_EQ(::mkfifo(QFile::encodeName(state).constData(), 0600), 0);
+    };
+    // The preferences, in which what was told is kept, are put back, so that the other file may be told once.
+    QFile::remove(m_data + "/Preferences.json");
+    QFile::copy(m_made + "/Preferences.json", m_data + "/Preferences.json");
+    makeOdd();
+
+    const Start first = start();
+    EXPECT_TRUE(told(first, "SaveFile.json")) << whatHappened(first);
+    EXPECT_FALSE(told(start(), "SaveFile.json"));
+
+    QFile::remove(state);
+    QFile::copy(kept, state);
+    const Start putRight = start();
+    EXPECT_FALSE(told(putRight, "SaveFile.json"));
+    EXPECT_TRUE(putRight.screens.contains("continue")) << "the workout in it is offered again";
+
+    makeOdd();
+    const Start wrongAgain = start();
+    EXPECT_TRUE(told(wrongAgain, "SaveFile.json")) << whatHappened(wrongAgain);
 }
 
 } // namespace
