@@ -86,9 +86,11 @@ Rectangle {
                 Text {
                     required property string piece
                     required property real pieceX
-                    required property real pieceY
+                    required property real pieceY // its baseline
                     x: pieceX
-                    y: pieceY + input.lineAscent - baselineOffset
+                    y: pieceY - baselineOffset
+                    // A line scrolled away above would otherwise show the tails of its emoji at the top.
+                    visible: pieceY > input.scroll.y
                     text: piece
                     textFormat: Text.PlainText
                     font: input.font

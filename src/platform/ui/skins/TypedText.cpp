@@ -19,7 +19,7 @@ namespace {
 /// chooses, so that an edit changes only the pieces about it and those after it keep their text.
 constexpr int kMostSymbolsPerPiece = 16;
 constexpr size_t kSymbolsPerPieceOnAverage = 8;
-constexpr qsizetype kMostWidthsKept = 20'000;
+constexpr qsizetype kMostMeasuresKept = 20'000;
 constexpr qsizetype kMostEditsUndone = 100;
 constexpr double kCursorWidth = 4;
 
@@ -145,8 +145,7 @@ void TypedText::setFont(const QFont& font)
     if (font == m_font)
         return;
     m_font = font;
-    m_widths.clear();
-    m_lineHeight = 0;
+    m_measures.clear();
     layOut();
     emit fontChanged();
 }
@@ -196,42 +195,22 @@ qsizetype TypedText::toShown(qsizetype position) const
     return position <= m_cursor ? position : position + m_preedit.size();
 }
 
-double TypedText::advance(const QString& text) const
+const TypedText::Measure& TypedText::measure(const QString& text) const
 {
-    if (text.isEmpty())
-        return 0;
-    if (const auto known = m_widths.constFind(text); known != m_widths.cend())
+    if (const auto known = m_measures.constFind(text); known != m_measures.cend())
         return *known;
-    if (m_widths.size() >= kMostWidthsKept)
-        m_widths.clear();
-    const double width = QFontMetricsF(m_font).horizontalAdvance(text);
-    m_widths.insert(text, width);
-    return width;
-}
-
-void TypedText::measureLines() const
-{
-    // A line is as tall as one that holds letters, Chinese and an emoji, so that every line is the same height.
-    QTextLayout sample(QStringLiteral("Ag\u4E2D\U0001F600"), m_font);
-    sample.beginLayout();
-    const QTextLine line = sample.createLine();
-    sample.endLayout();
-    m_lineHeight = std::ceil(line.height());
-    m_baseline = line.ascent();
-}
-
-double TypedText::lineHeight() const
-{
-    if (m_lineHeight <= 0)
-        measureLines();
-    return m_lineHeight;
-}
-
-double TypedText::lineAscent() const
-{
-    if (m_lineHeight <= 0)
-        measureLines();
-    return m_baseline;
+    if (m_measures.size() >= kMostMeasuresKept)
+        m_measures.clear();
+    Measure measure;
+    if (!text.isEmpty()) {
+        QTextLayout layout(text, m_font);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setNumColumns(int(text.size()));
+        layout.endLayout();
+        measure = {line.horizontalAdvance(), line.ascent(), line.descent()};
+    }
+    return *m_measures.insert(text, measure);
 }
 
 void TypedText::layOut()
@@ -287,20 +266,19 @@ void TypedText::breakLines(const QString& shown)
             lastBreak = symbol + 1;
     }
     endLine(m_symbols[lineStart], shown.size());
-
-    const double height = lineHeight();
-    // One line stands in the middle of the field; wrapped lines from its top.
-    const double top = m_wrap ? 0 : std::round((this->height() - height) / 2);
-    for (size_t line = 0; line < m_lines.size(); ++line)
-        m_lines[line].top = top + double(line) * height;
 }
 
 void TypedText::cutIntoPieces(const QString& shown)
 {
+    const QFontMetricsF font(m_font);
     std::vector<TextPiece> pieces;
     auto symbol = m_symbols.begin();
-    for (const Line& line : m_lines) {
+    double top = 0;
+    for (Line& line : m_lines) {
+        const size_t firstPiece = pieces.size();
         double x = 0;
+        double ascent = font.ascent();
+        double descent = font.descent();
         symbol = std::lower_bound(symbol, m_symbols.end(), line.start);
         qsizetype pieceStart = line.start;
         int count = 0;
@@ -313,13 +291,23 @@ void TypedText::cutIntoPieces(const QString& shown)
                 continue;
             TextPiece piece{.start = pieceStart, .text = shown.sliced(pieceStart, next - pieceStart)};
             piece.text.replace(u'\n', u' ');
-            piece.width = advance(piece.text);
-            piece.position = {x, line.top};
+            const Measure& size = measure(piece.text);
+            piece.width = size.width;
+            piece.position.setX(x);
+            ascent = std::max(ascent, size.ascent);
+            descent = std::max(descent, size.descent);
             x += piece.width;
             pieces.push_back(std::move(piece));
             pieceStart = next;
             count = 0;
         }
+        line.height = std::ceil(ascent + descent);
+        // One line stands in the middle of the field; wrapped lines from its top.
+        line.top = m_wrap ? top : std::round((height() - line.height) / 2);
+        top += line.height;
+        // Every piece of the line stands on its baseline.
+        for (size_t piece = firstPiece; piece < pieces.size(); ++piece)
+            pieces[piece].position.setY(line.top + ascent);
     }
     m_pieces.replace(std::move(pieces));
 }
@@ -354,7 +342,8 @@ double TypedText::xIn(const Line& line, qsizetype shownPosition) const
 QRectF TypedText::cursorRectangle() const
 {
     const qsizetype shown = m_cursor + std::clamp<qsizetype>(m_preeditCursor, 0, m_preedit.size());
-    return {xOf(shown), lineOf(shown).top, kCursorWidth, lineHeight()};
+    const Line& line = lineOf(shown);
+    return {xOf(shown), line.top, kCursorWidth, line.height};
 }
 
 QVariantList TypedText::rectanglesOf(qsizetype from, qsizetype to) const
@@ -368,7 +357,7 @@ QVariantList TypedText::rectanglesOf(qsizetype from, qsizetype to) const
         const double left = xIn(*line, std::max(from, line->start));
         const double right = xIn(*line, std::min(to, line->end));
         if (right > left)
-            rectangles.append(QRectF(left, line->top, right - left, lineHeight()));
+            rectangles.append(QRectF(left, line->top, right - left, line->height));
     }
     return rectangles;
 }
@@ -386,10 +375,9 @@ QVariantList TypedText::preeditRectangles() const
 qsizetype TypedText::positionAt(QPointF point) const
 {
     const QPointF content = point + m_scroll;
-    const double height = lineHeight();
-    const qsizetype index = std::clamp<qsizetype>(qsizetype(std::floor((content.y() - m_lines.front().top) / height)),
-                                                  0, qsizetype(m_lines.size()) - 1);
-    const Line& line = m_lines[size_t(index)];
+    const auto below = std::upper_bound(m_lines.begin() + 1, m_lines.end(), content.y(),
+                                        [](double y, const Line& line) { return y < line.top; });
+    const Line& line = *(below - 1);
     // The symbol boundary nearest the point.
     qsizetype nearest = line.start;
     double nearestDistance = std::abs(content.x() - xIn(line, line.start));
@@ -412,9 +400,13 @@ void TypedText::scrollToCursor()
     const QRectF cursor = cursorRectangle();
     QPointF scroll = m_scroll;
     if (m_wrap) {
-        const double contentHeight = m_lines.back().top + lineHeight();
-        if (cursor.bottom() - scroll.y() > height())
-            scroll.setY(cursor.bottom() - height());
+        const double contentHeight = m_lines.back().top + m_lines.back().height;
+        if (cursor.bottom() - scroll.y() > height()) {
+            // From the top of a whole line, so that no sliver of the one above shows.
+            const auto first = std::lower_bound(m_lines.begin(), m_lines.end(), cursor.bottom() - height(),
+                                                [](const Line& line, double y) { return line.top < y; });
+            scroll.setY(first == m_lines.end() ? cursor.top() : first->top);
+        }
         if (cursor.top() < scroll.y())
             scroll.setY(cursor.top());
         scroll = {0, std::clamp(scroll.y(), 0.0, std::max(0.0, contentHeight - height()))};
@@ -523,8 +515,9 @@ void TypedText::keyPressEvent(QKeyEvent* event)
 {
     const bool isSelecting = event->modifiers().testFlag(Qt::ShiftModifier);
     const auto lineMove = [&](int lines) {
-        const QRectF cursor = cursorRectangle();
-        const QPointF target(cursor.left(), cursor.center().y() + lines * lineHeight());
+        const qsizetype now = &lineOf(toShown(m_cursor)) - m_lines.data();
+        const Line& line = m_lines[size_t(std::clamp<qsizetype>(now + lines, 0, qsizetype(m_lines.size()) - 1))];
+        const QPointF target(cursorRectangle().left(), line.top + line.height / 2);
         moveCursor(positionAt(target - m_scroll), isSelecting);
     };
     event->accept();
@@ -602,9 +595,10 @@ QVariant TypedText::inputMethodQuery(Qt::InputMethodQuery query) const
         return int(m_digitsOnly ? Qt::ImhDigitsOnly : Qt::ImhNone);
     case Qt::ImCursorRectangle:
         return cursorRectangle().translated(-m_scroll);
-    case Qt::ImAnchorRectangle:
-        return QRectF(xOf(toShown(m_anchor)), lineOf(toShown(m_anchor)).top, kCursorWidth, lineHeight())
-            .translated(-m_scroll);
+    case Qt::ImAnchorRectangle: {
+        const Line& line = lineOf(toShown(m_anchor));
+        return QRectF(xOf(toShown(m_anchor)), line.top, kCursorWidth, line.height).translated(-m_scroll);
+    }
     case Qt::ImFont:
         return m_font;
     case Qt::ImCursorPosition:

@@ -61,8 +61,6 @@ class TypedText : public QQuickItem {
     Q_PROPERTY(zelmora::TextPieces* pieces READ pieces CONSTANT)
     /// How far the text has scrolled to keep the cursor in sight; what is laid out is placed from there.
     Q_PROPERTY(QPointF scroll READ scroll NOTIFY cursorChanged)
-    /// From the top of a line to its baseline, on which every piece stands.
-    Q_PROPERTY(double lineAscent READ lineAscent NOTIFY fontChanged)
 public:
     explicit TypedText(QQuickItem* parent = nullptr);
 
@@ -84,7 +82,6 @@ public:
     QVariantList preeditRectangles() const;
     TextPieces* pieces() { return &m_pieces; }
     QPointF scroll() const { return m_scroll; }
-    double lineAscent() const;
 
     QString selectedText() const;
     /// The position in the text nearest to a point of the item.
@@ -117,6 +114,13 @@ private:
         qsizetype start = 0;
         qsizetype end = 0;
         double top = 0;
+        /// As tall as the tallest of the fonts that its symbols are drawn in, as a text item's line is.
+        double height = 0;
+    };
+    struct Measure {
+        double width = 0;
+        double ascent = 0;
+        double descent = 0;
     };
     struct Edit {
         QString text;
@@ -126,9 +130,8 @@ private:
     /// What is laid out: the text with what an input method is composing put in at the cursor.
     QString shownText() const;
     qsizetype toShown(qsizetype position) const;
-    double advance(const QString& text) const;
-    double lineHeight() const;
-    void measureLines() const;
+    const Measure& measure(const QString& text) const;
+    double advance(const QString& text) const { return measure(text).width; }
     void layOut();
     void breakLines(const QString& shown);
     void cutIntoPieces(const QString& shown);
@@ -165,10 +168,8 @@ private:
     TextPieces m_pieces;
     std::vector<Edit> m_undone;
     std::vector<Edit> m_redone;
-    /// The widths of the symbols and pieces measured so far, in the current font.
-    mutable QHash<QString, double> m_widths;
-    mutable double m_lineHeight = 0;
-    mutable double m_baseline = 0;
+    /// The symbols and pieces measured so far, in the current font.
+    mutable QHash<QString, Measure> m_measures;
     /// Where each symbol of the laid-out text begins, and its end.
     std::vector<qsizetype> m_symbols;
 };
