@@ -5,6 +5,7 @@
 #include "platform/Log.h"
 #include "platform/Settings.h"
 #include "platform/storage/DamagedFile.h"
+#include "training/records/DayOfExercises.h"
 #include "training/records/RecordJson.h"
 #include "training/records/WorkoutRoutineModel.h"
 
@@ -82,7 +83,6 @@ KeptWorkouts::Kept fromJson(const QJsonValue& json, QStringList& damage)
     KeptWorkouts::Kept kept;
     WorkoutRoutineResult& workout = kept.workout;
     workout.routineID = number("routineID", kUnset);
-    workout.routineBodyPartIndex = number("routineBodyPartIndex", 1);
     if (json["title"].isString()) {
         workout.title = json["title"].toString();
     } else {
@@ -106,6 +106,11 @@ KeptWorkouts::Kept fromJson(const QJsonValue& json, QStringList& damage)
         damage += "bodyPartKeyStrings";
         workout.bodyPartKeyStrings = bodyParts;
     }
+    // The day whose exercises the sets are of, so that the routine's week counts the right one.
+    const std::optional<int> day = wholeNumber(json["routineBodyPartIndex"]);
+    if (!day)
+        damage += "routineBodyPartIndex";
+    workout.routineBodyPartIndex = day ? *day : dayOfExercises(workout.routineID, exercises.values()).value_or(kUnset);
     workout.exerciseCount = number("exerciseCount", int(exercises.size()));
     if (workout.exerciseCount < 0) {
         damage += "exerciseCount";

@@ -155,7 +155,8 @@ TEST_F(KeptWorkoutsFile, ADamagedFieldTakesItsFallbackAndADamagedSetIsLeftOutAlo
          [](Kept& kept) { kept.workout.routineID = kUnset, kept.workout.title = "Back"; }},
         {"the day with a line break in its key",
          [](QJsonObject& record) { record["routineBody\nPartIndex"] = record.take("routineBodyPartIndex"); },
-         [](Kept& kept) { kept.workout.routineBodyPartIndex = 1; }},
+         // The routine of this workout is none that the app has, so no day of it can be told.
+         [](Kept& kept) { kept.workout.routineBodyPartIndex = kUnset; }},
         {"the body parts a number", withField("bodyPartKeyStrings", 5), [](Kept&) {}},
         {"the exercises counted as a word", withField("exerciseCount", "one"), [](Kept&) {}},
         {"no time", withField("totalTimeSeconds", QJsonValue::Undefined),
@@ -202,6 +203,31 @@ TEST_F(KeptWorkoutsFile, ADamagedFieldTakesItsFallbackAndADamagedSetIsLeftOutAlo
         EXPECT_EQ(copy.readAll(), original);
         EXPECT_EQ(takeDamagedCopiesToTell(), QStringList{copy.fileName()});
         EXPECT_FALSE(QFile::exists(path + ".damaged.2"));
+        takeErrors();
+    }
+}
+
+TEST_F(KeptWorkoutsFile, ADamagedDayIsTheOneWhoseExercisesTheSetsAreOf)
+{
+    const auto routine = storedRoutine();
+    for (const int day : {1, 3}) {
+        SCOPED_TRACE(day);
+        const RoutineBodyPart& trained = *routine->GetRoutineBodypart(day);
+        const RoutineEntry entry = routine->GetRoutineBodypartExercises(trained.bodyParts.first(), day).front();
+        Kept workout = workoutAt(1000 + day);
+        workout.workout.routineID = routine->ID;
+        workout.workout.routineBodyPartIndex = day;
+        workout.sets[0].exerciseID = entry->exerciseID;
+        workout.sets[0].bodyPartKey = entry->bodyPart;
+        file.remove({"workouts"});
+        ASSERT_TRUE(kept.keep(workout));
+        QJsonArray records = file.load("workouts").toArray();
+        QJsonObject damaged = records[0].toObject();
+        damaged["routineBodyPartIndex"] = "💪";
+        records[0] = damaged;
+        file.save("workouts", records);
+        ASSERT_EQ(kept.load().size(), 1);
+        EXPECT_EQ(kept.load()[0].workout.routineBodyPartIndex, day);
         takeErrors();
     }
 }

@@ -7,7 +7,7 @@
 #include "platform/Log.h"
 #include "platform/storage/DamagedFile.h"
 #include "platform/storage/SaveFile.h"
-#include "training/programs/data/RecommendProgramData.h"
+#include "training/records/DayOfExercises.h"
 #include "training/records/RecordJson.h"
 #include "training/records/WorkoutRoutineModel.h"
 
@@ -158,37 +158,12 @@ std::vector<Workout::Item> itemsOfSets(const std::vector<Workout::Set>& sets)
     return items;
 }
 
-/// The training day whose exercises are those of the workout, for a plan whose day is damaged; none when no day is.
-int dayOf(const WorkoutPlan& plan, const std::vector<Workout::Item>& items)
+QList<int> exercisesOf(const std::vector<Workout::Item>& items)
 {
-    if (routineKind(plan.routineID) == RoutineKind::BodyPart)
-        return 1;
-    const auto routine = WorkoutRoutineModel::GetWorkoutRoutineModel(plan.routineID);
-    if (!routine || items.empty())
-        return kUnset;
     QList<int> ids;
-    for (const RoutineBodyPart& day : routine->routineBodyParts)
-        ids += day.index;
-    if (ids.isEmpty()) {
-        for (int day = 1; day <= routine->rate; ++day)
-            ids += day;
-    }
-    const RecommendProgram* program = RecommendProgramData::find(plan.routineID);
-    for (const int day : ids) {
-        QList<int> exercises;
-        if (program) {
-            for (const RecommendProgramExercise& exercise : program->exercisesOfDay(day))
-                exercises += exercise.ExerciseID;
-        } else {
-            for (const RoutineEntry& entry : routine->routineBodyPartExercises) {
-                if (entry->routineIndex == day)
-                    exercises += entry->exerciseID;
-            }
-        }
-        if (std::ranges::all_of(items, [&](const Workout::Item& item) { return exercises.contains(item.actionID); }))
-            return day;
-    }
-    return kUnset;
+    for (const Workout::Item& item : items)
+        ids += item.actionID;
+    return ids;
 }
 
 /// The plan, each damaged field taking its fallback. A plan that names no routine cannot go on, but its sets are
@@ -200,7 +175,7 @@ WorkoutPlan readPlan(const QJsonValue& json, const std::vector<Workout::Item>& i
     for (const QString& field : damaged)
         damage += "plan " + field;
     if (damaged.contains("routineBodyPartIndex") && !damaged.contains("routineID"))
-        plan.routineBodyPartIndex = dayOf(plan, items);
+        plan.routineBodyPartIndex = dayOfExercises(plan.routineID, exercisesOf(items)).value_or(kUnset);
     if (damaged.contains("bodyParts")) {
         plan.bodyParts.clear();
         for (const Workout::Item& item : items) {
