@@ -7,6 +7,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 #include <optional>
 
 namespace zelmora {
@@ -55,6 +57,72 @@ std::optional<qint64> insertWorkout(SqlDatabase& database, const WorkoutRoutineR
     if (inserted == 0)
         return std::nullopt;
     return database.value("SELECT last_insert_rowid()").toLongLong();
+}
+
+/// What a stored workout's row holds beyond its sets, as it is to be after a top-up.
+struct StoredRow {
+    /// The top-up added sets or time.
+    bool isToppedUp = false;
+    double totalTimeSeconds = 0;
+    int exerciseCount = 0;
+    QStringList bodyPartKeyStrings;
+
+    void copyTo(WorkoutRoutineResult& workout) const
+    {
+        workout.totalTimeSeconds = totalTimeSeconds;
+        workout.exerciseCount = exerciseCount;
+        workout.bodyPartKeyStrings = bodyPartKeyStrings;
+    }
+};
+
+/// What tells a set apart within its workout: the player logs one set of an exercise and body part at a time, and
+/// numbers them.
+bool isSameSet(const Set& one, const Set& other)
+{
+    return one.exerciseID == other.exerciseID && one.bodyPartKey == other.bodyPartKey
+           && one.setNumber == other.setNumber && one.createTimestamp == other.createTimestamp;
+}
+
+/// For a workout of an identity that is stored already, as one resumed after its store and before its state went:
+/// gives `workout` the row's key, leaves in `sets` only those the row lacks, and gives the row the time and
+/// exercises it lacks. None when the row is not there to be found.
+std::optional<StoredRow> topUp(SqlDatabase& database, WorkoutRoutineResult& workout, std::vector<Set>& sets)
+{
+    std::optional<StoredRow> row;
+    database.forEachRow(
+        "SELECT ID, totalTimeSeconds, exerciseCount, bodyPartKeyStrings FROM WorkoutRoutineResult WHERE identity = ?",
+        {workout.identity}, [&](const QSqlQuery& found) {
+            QString bodyParts;
+            row.emplace();
+            readColumns(found, workout.ID, row->totalTimeSeconds, row->exerciseCount, bodyParts);
+            row->bodyPartKeyStrings = bodyParts.split(u',', Qt::SkipEmptyParts);
+        });
+    if (!row)
+        return std::nullopt;
+    std::vector<Set> stored;
+    database.forEachRow("SELECT exerciseID, bodyPartKey, setNumber, createTimestamp FROM ExercisePerSetResult "
+                        "WHERE routineResultID = ?",
+                        {workout.ID}, [&](const QSqlQuery& found) {
+                            Set& set = stored.emplace_back();
+                            readColumns(found, set.exerciseID, set.bodyPartKey, set.setNumber, set.createTimestamp);
+                        });
+    std::erase_if(sets, [&](const Set& set) {
+        return std::ranges::any_of(stored, [&](const Set& other) { return isSameSet(set, other); });
+    });
+    row->isToppedUp = !sets.empty() || workout.totalTimeSeconds > row->totalTimeSeconds;
+    if (!row->isToppedUp)
+        return row;
+
+    row->totalTimeSeconds = std::max(row->totalTimeSeconds, workout.totalTimeSeconds);
+    row->exerciseCount = std::max(row->exerciseCount, workout.exerciseCount);
+    for (const QString& bodyPart : workout.bodyPartKeyStrings) {
+        if (!bodyPart.isEmpty() && !row->bodyPartKeyStrings.contains(bodyPart))
+            row->bodyPartKeyStrings += bodyPart;
+    }
+    database.run("UPDATE WorkoutRoutineResult SET totalTimeSeconds = ?, exerciseCount = ?, bodyPartKeyStrings = ? "
+                 "WHERE ID = ?",
+                 {row->totalTimeSeconds, row->exerciseCount, row->bodyPartKeyStrings.join(u','), workout.ID});
+    return row;
 }
 
 int insertSet(SqlDatabase& database, const Set& set)
@@ -125,14 +193,17 @@ WorkoutRoutineResult::Saving WorkoutRoutineResult::save(WorkoutRoutineResult wor
 {
     if (workout.createTimestamp == 0)
         workout.createTimestamp = TrainingDatabase::timestamp();
-    bool isNew = false;
-    // One transaction: a workout without its sets would show as an empty page in the history.
+    std::optional<StoredRow> storedAlready;
+    // One transaction: a workout without its sets would show as an empty page in the history, and one topped up
+    // without its time as a short one.
     const bool saved = TrainingDatabase::write([&](SqlDatabase& database) {
-        const std::optional<qint64> key = insertWorkout(database, workout);
-        if (!key)
-            return;
-        isNew = true;
-        workout.ID = int(*key);
+        if (const std::optional<qint64> key = insertWorkout(database, workout)) {
+            workout.ID = int(*key);
+        } else {
+            storedAlready = topUp(database, workout, sets);
+            if (!storedAlready)
+                return;
+        }
         for (Set& set : sets) {
             set.routineResultID = workout.ID;
             set.ID = insertSet(database, set);
@@ -140,15 +211,23 @@ WorkoutRoutineResult::Saving WorkoutRoutineResult::save(WorkoutRoutineResult wor
     });
     if (!saved)
         return Saving::Failed;
-    if (!isNew) {
+    if (storedAlready && !storedAlready->isToppedUp) {
         logInfo("The workout of routine ", workout.routineID, " is stored already");
         return Saving::StoredAlready;
     }
 
-    workoutRoutineResults.insert(workoutRoutineResults.begin(), workout);
     std::vector<Set>& allSets = Set::allWorkoutPlanActionSetResults;
     allSets.insert(allSets.begin(), sets.rbegin(), sets.rend());
-    return Saving::Stored;
+    if (!storedAlready) {
+        workoutRoutineResults.insert(workoutRoutineResults.begin(), workout);
+        return Saving::Stored;
+    }
+    logInfo("The stored workout of routine ", workout.routineID, " is topped up with ", sets.size(),
+            " sets and its time");
+    const auto listed = std::ranges::find(workoutRoutineResults, workout.ID, &WorkoutRoutineResult::ID);
+    if (listed != workoutRoutineResults.end())
+        storedAlready->copyTo(*listed);
+    return Saving::ToppedUp;
 }
 
 bool WorkoutRoutineResult::isStored(const QString& identity)

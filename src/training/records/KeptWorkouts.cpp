@@ -209,7 +209,7 @@ int KeptWorkouts::storeAll(const std::function<WorkoutRoutineResult::Saving(cons
     int storedNow = 0;
     std::erase_if(contents.readable, [&](const Kept& kept) {
         const Saving saving = store(kept);
-        storedNow += saving == Saving::Stored ? 1 : 0;
+        storedNow += saving == Saving::Stored || saving == Saving::ToppedUp ? 1 : 0;
         return saving != Saving::Failed;
     });
     // Those that stay in the file although stored are refused by the database the next time.

@@ -26,8 +26,9 @@ struct WorkoutRoutineResult {
     /// stored before workouts had one.
     QString identity;
 
-    /// What became of a workout given to be stored.
-    enum class Saving { Stored, StoredAlready, Failed };
+    /// What became of a workout given to be stored. ToppedUp: its identity was stored already, and the row has been
+    /// given the sets and time that it lacked.
+    enum class Saving { Stored, ToppedUp, StoredAlready, Failed };
 
     /// Every finished workout, newest first.
     static std::vector<WorkoutRoutineResult> workoutRoutineResults;
@@ -37,8 +38,9 @@ struct WorkoutRoutineResult {
     static std::vector<WorkoutRoutineResult> GetWorkoutRoutineResults(int routineID);
 
     /// Stamps the workout with the time, unless it has one, and stores it with its sets, given in logging order. Only
-    /// then do they join the front of their lists. The database refuses a second workout of the same identity, which
-    /// is then stored already. Failed means that the failure is logged and that nothing has changed anywhere.
+    /// then do they join the front of their lists. The database holds one workout of an identity: a second is stored
+    /// already, and tops up the first with the sets it lacks, told apart by their exercise, body part, number and
+    /// moment, and with its longer time. Failed means that the failure is logged and that nothing has changed anywhere.
     [[nodiscard]] static Saving save(WorkoutRoutineResult workout, std::vector<WorkoutPlanActionSetResult> sets);
     /// Whether the database holds the workout of this identity. False as well when it cannot be read.
     static bool isStored(const QString& identity);

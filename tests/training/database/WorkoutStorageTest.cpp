@@ -95,7 +95,7 @@ TEST_F(WorkoutStorage, AFileOfAnEarlierVersionGetsTheIdentityAndHoldsOneWorkoutO
     }
     const WorkoutRoutineResult workout{.routineID = 2, .title = "New", .identity = "one"};
     EXPECT_EQ(WorkoutRoutineResult::save(workout, {{.bodyPartKey = kChest}}), Saving::Stored);
-    EXPECT_EQ(WorkoutRoutineResult::save({.routineID = 3, .identity = "one"}, {{.bodyPartKey = kAbs}}),
+    EXPECT_EQ(WorkoutRoutineResult::save({.routineID = 3, .identity = "one"}, {{.bodyPartKey = kChest}}),
               Saving::StoredAlready)
         << "whatever else it holds";
     EXPECT_EQ(WorkoutRoutineResult::save({.routineID = 4}, {}), Saving::Stored) << "nor is an empty one any other's";
@@ -106,6 +106,56 @@ TEST_F(WorkoutStorage, AFileOfAnEarlierVersionGetsTheIdentityAndHoldsOneWorkoutO
     EXPECT_EQ(sql("SELECT COUNT(*) FROM ExercisePerSetResult").toInt(), 1);
     EXPECT_TRUE(WorkoutRoutineResult::isStored("one"));
     EXPECT_FALSE(WorkoutRoutineResult::isStored("two"));
+}
+
+/// A workout stored, then resumed from the state that the app did not live to remove, and finished again.
+TEST_F(WorkoutStorage, AWorkoutStoredAlreadyIsToppedUpWithTheSetsAndTimeItLacksInOneTransaction)
+{
+    using Saving = WorkoutRoutineResult::Saving;
+    const WorkoutRoutineResult first{.routineID = 20002,
+                                     .bodyPartKeyStrings = {kChest},
+                                     .exerciseCount = 1,
+                                     .totalTimeSeconds = 300,
+                                     .identity = "resumed"};
+    const std::vector<Set> before{
+        {.bodyPartKey = kChest, .exerciseID = kBenchPress, .setNumber = 1, .reps = 10, .createTimestamp = 100},
+        {.bodyPartKey = kChest, .exerciseID = kBenchPress, .setNumber = 2, .reps = 8, .createTimestamp = 160}};
+    ASSERT_EQ(WorkoutRoutineResult::save(first, before), Saving::Stored);
+
+    WorkoutRoutineResult resumed = first;
+    resumed.bodyPartKeyStrings = {kChest, kAbs};
+    resumed.exerciseCount = 2;
+    resumed.totalTimeSeconds = 500;
+    std::vector<Set> sets = before;
+    sets.push_back({.bodyPartKey = kAbs, .exerciseID = kPlank, .setNumber = 1, .reps = -1, .createTimestamp = 400});
+    // The same exercise and number at another moment is another set, as when the day was edited meanwhile.
+    sets.push_back(
+        {.bodyPartKey = kChest, .exerciseID = kBenchPress, .setNumber = 2, .reps = 6, .createTimestamp = 450});
+
+    // Refused halfway, it leaves the row as it was.
+    sql("CREATE TRIGGER fault BEFORE INSERT ON ExercisePerSetResult WHEN NEW.reps = 6 "
+        "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    const auto stored = lists();
+    EXPECT_EQ(WorkoutRoutineResult::save(resumed, sets), Saving::Failed);
+    EXPECT_EQ(lists(), stored);
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM ExercisePerSetResult").toInt(), 2);
+    EXPECT_EQ(sql("SELECT totalTimeSeconds FROM WorkoutRoutineResult").toDouble(), 300);
+    sql("DROP TRIGGER fault");
+
+    EXPECT_EQ(WorkoutRoutineResult::save(resumed, sets), Saving::ToppedUp);
+    EXPECT_EQ(WorkoutRoutineResult::save(resumed, sets), Saving::StoredAlready) << "nothing is added twice";
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM WorkoutRoutineResult").toInt(), 1);
+    EXPECT_EQ(sql("SELECT group_concat(reps, ' ') FROM ExercisePerSetResult ORDER BY ID").toString(), "10 8 -1 6");
+    EXPECT_EQ(sql("SELECT totalTimeSeconds || ' ' || exerciseCount || ' ' || bodyPartKeyStrings FROM "
+                  "WorkoutRoutineResult")
+                  .toString(),
+              "500.0 2 " + kChest + "," + kAbs);
+
+    // What is in memory is what the next start reads.
+    const auto toppedUp = lists();
+    loadLists();
+    EXPECT_EQ(lists(), toppedUp);
+    EXPECT_EQ(Set::GetWorkoutPlanActionSetResultsByRoutineResultID(toppedUp.first.at(0).ID).size(), 4);
 }
 
 TEST_F(WorkoutStorage, AWorkoutWhoseLastSetIsRefusedLeavesNoTrace)

@@ -79,13 +79,17 @@ TEST_F(SavedWorkout, IsNotOfferedNorStoredTwiceOnceTheHistoryHasIt)
     ASSERT_EQ(WorkoutRoutineResult::save(state.workout.result(300), state.workout.loggedSets()), Saving::Stored);
     EXPECT_FALSE(ResumeState::loadFrom(file));
 
-    // Whatever the clock says, and whatever else it holds, the database takes one workout of each identity.
+    // Whatever the clock says, the database takes one workout of each identity; a later copy gives it only the time
+    // it lacks.
     WorkoutRoutineResult again = state.workout.result(state.totalTimeSpent);
     again.createTimestamp = 5;
-    const std::vector<WorkoutRoutineResult> listed = WorkoutRoutineResult::workoutRoutineResults;
+    std::vector<WorkoutRoutineResult> listed = WorkoutRoutineResult::workoutRoutineResults;
+    EXPECT_EQ(WorkoutRoutineResult::save(again, state.workout.loggedSets()), Saving::ToppedUp);
     EXPECT_EQ(WorkoutRoutineResult::save(again, {}), Saving::StoredAlready);
     EXPECT_EQ(sql("SELECT COUNT(*) FROM WorkoutRoutineResult").toInt(), 1);
     EXPECT_EQ(sql("SELECT COUNT(*) FROM ExercisePerSetResult").toInt(), 1);
+    EXPECT_EQ(sql("SELECT totalTimeSeconds FROM WorkoutRoutineResult").toDouble(), state.totalTimeSpent);
+    listed[0].totalTimeSeconds = state.totalTimeSpent;
     EXPECT_EQ(WorkoutRoutineResult::workoutRoutineResults, listed);
 }
 
