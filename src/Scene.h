@@ -7,6 +7,7 @@
 #include "platform/process/Services.h"
 #include "platform/ui/Canvas.h"
 #include "training/database/LocalRemoteDBManager.h"
+#include "training/database/RecordKeeper.h"
 
 namespace zelmora {
 
@@ -43,6 +44,8 @@ private:
     LocalRemoteDBManager m_routineUpload;
     /// Owns the components that are not views.
     QObject m_root;
+    /// Last, so that it is the first to go: its work on the records ends before anything else of the run does.
+    RecordKeeper m_records;
 };
 
 } // namespace zelmora

@@ -85,6 +85,12 @@ void ButtonManager::showWorkoutKeptToast()
                         "The workout could not be saved yet. It is kept and will be saved later."));
 }
 
+void ButtonManager::showWorkoutHeldToast()
+{
+    showToast(localized("存储空间已满，本次训练暂存在App中，腾出空间后会自动保存",
+                        "The storage is full. The workout stays in the app and will be saved once there is room."));
+}
+
 void ButtonManager::showKeptWorkoutStoredToast(int stored, qsizetype unreadable)
 {
     if (unreadable > 0) {

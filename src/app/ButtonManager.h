@@ -24,6 +24,9 @@ public:
     void showWorkoutKeptToast();
     /// That the kept workouts were stored, and how many of them are still kept since they could not be read.
     void showKeptWorkoutStoredToast(int stored = 1, qsizetype unreadable = 0);
+    /// Tells the user that a finished workout that neither the database nor the kept workouts took stays in memory
+    /// until there is room.
+    void showWorkoutHeldToast();
     /// Tells the user whether the server took what they sent.
     void showSubmittedToast();
     void showSubmitFailedToast();

@@ -4,7 +4,6 @@
 #include "app/GlobalDataManager.h"
 #include "app/dialogs/ModalWindows.h"
 #include "platform/Language.h"
-#include "platform/loop/BackgroundWork.h"
 #include "platform/process/Services.h"
 #include "training/player/WorkoutPlansView.h"
 #include "training/programs/data/RecommendProgram.h"
@@ -26,11 +25,21 @@ MainPanel::MainPanel(QObject* parent) : PageView(parent)
 void MainPanel::Start()
 {
     onDockerHomeClick(false);
-    // Looking through the whole database and reading years of sets take a while, so both are done on another thread
-    // while the home page starts.
-    auto records = std::make_shared<std::optional<TrainingRecords>>();
-    inBackground(&MainPanel::readTrainingRecords, [records](TrainingRecords read) { *records = std::move(read); });
-    startTask(InitData(records));
+    // Looking through the whole database and reading years of sets take a while, so both are done on the records'
+    // worker while the home page starts.
+    auto looked = std::make_shared<std::optional<TrainingDatabase::Inspection>>();
+    RecordKeeper::current()->look([looked](RecordKeeper::Reading reading) {
+        if (reading.inspection.isReadable()) {
+            loadTrainingRecords(std::move(reading.sets));
+        } else {
+            // Nothing is known of them.
+            WorkoutRoutineModel::workoutRoutineModels.clear();
+            WorkoutRoutineResult::workoutRoutineResults.clear();
+            WorkoutPlanActionSetResult::adopt({});
+        }
+        *looked = reading.inspection;
+    });
+    startTask(InitData(looked));
     loadPictures();
 
     // Nothing is known of the user's routines until the task has loaded them.
@@ -40,25 +49,16 @@ void MainPanel::Start()
     createProgramButton->setActive(false);
 }
 
-Task MainPanel::InitData(std::shared_ptr<std::optional<TrainingRecords>> reading)
+Task MainPanel::InitData(std::shared_ptr<std::optional<TrainingDatabase::Inspection>> looked)
 {
     co_await NextFrame{};
     UpdateUILanguage();
-    // Nothing may read the file before the look at it has ended: it may be set aside or mended meanwhile. The frames
-    // go on while it lasts, which may be as long as the wait for another program's lock.
-    while (!*reading)
+    // The frames go on while the look lasts, which may be as long as the wait for another program's lock.
+    while (!*looked)
         co_await NextFrame{};
-    TrainingRecords records = std::move(**reading);
-    if (records.inspection.isReadable()) {
-        loadTrainingRecords(std::move(records.sets));
-    } else {
-        // Nothing is known of them.
-        WorkoutRoutineModel::workoutRoutineModels.clear();
-        WorkoutRoutineResult::workoutRoutineResults.clear();
-        WorkoutPlanActionSetResult::adopt({});
-    }
-    showWhetherTrainingRecordsAreRead(records.inspection.isReadable());
-    tellOfTrainingRecords(records.inspection);
+    const TrainingDatabase::Inspection inspection = **looked;
+    showWhetherTrainingRecordsAreRead(inspection.isReadable());
+    tellOfTrainingRecords(inspection);
 }
 
 void MainPanel::Update()

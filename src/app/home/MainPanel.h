@@ -5,7 +5,7 @@
 #include "platform/ui/PageView.h"
 #include "platform/ui/controls/Group.h"
 #include "platform/ui/controls/InputField.h"
-#include "training/database/TrainingDatabase.h"
+#include "training/database/RecordKeeper.h"
 #include "training/records/WorkoutPlanActionSetResult.h"
 
 #include <array>
@@ -66,6 +66,9 @@ public:
     bool trainingRecordsAreUnreadable() const { return m_recordsAreUnreadable; }
     /// Tries the records again at once when they could not be read, as on a return to the foreground.
     void readUnreadableTrainingRecords();
+    /// After a store that failed: looks at the records again every few seconds until they are sound and have taken
+    /// the workouts that wait for them.
+    void readTrainingRecordsUntilSound();
 
     // MyPrograms.cpp
 
@@ -100,29 +103,23 @@ public:
 private:
     void Start() override;
     void Update() override;
-    /// What a reading of the records on another thread found.
-    struct TrainingRecords {
-        TrainingDatabase::Inspection inspection;
-        WorkoutPlanActionSetResult::Stored sets;
-    };
-
-    /// Fills the pages once `reading` holds what was read.
-    Task InitData(std::shared_ptr<std::optional<TrainingRecords>> reading);
+    /// Fills the pages once `looked` holds what the start's look at the records found.
+    Task InitData(std::shared_ptr<std::optional<TrainingDatabase::Inspection>> looked);
     void loadPictures();
 
     // TrainingRecords.cpp
 
-    /// Looks through the file, mends it where it must, and reads the sets, which may be years of them.
-    static TrainingRecords readTrainingRecords();
-    /// Fills every list of the records from the file, the sets from what was read already.
-    void loadTrainingRecords(WorkoutPlanActionSetResult::Stored sets);
+    /// Fills every list of the records from the file, the sets from what was read already. It runs as the look ends,
+    /// before anything else can use the records.
+    static void loadTrainingRecords(WorkoutPlanActionSetResult::Stored sets);
     void showWhetherTrainingRecordsAreRead(bool areRead);
     /// Tells the user what was found when the records were opened, if anything is amiss, and then offers to resume an
     /// interrupted workout.
     void tellOfTrainingRecords(const TrainingDatabase::Inspection& inspection);
-    /// Reads them on another thread and loads them once read. `tellWhenUnreadable` asks again when they still cannot
-    /// be.
+    /// Looks at them again and loads them once read. `tellWhenUnreadable` asks again when they still cannot be, also
+    /// when a look that runs already ends.
     void readTrainingRecordsAgain(bool tellWhenUnreadable);
+    bool trainingRecordsNeedAnotherLook() const;
     Task readTrainingRecordsWhenTheyCanBe();
     /// Tells of the files other than the records that were found damaged and set aside, when the dialog is free.
     void tellOfDamagedFiles();
@@ -130,7 +127,7 @@ private:
     bool m_haveTriedRecords = false;
     bool m_haveLookedForDamagedFiles = false;
     bool m_recordsAreUnreadable = false;
-    bool m_isReadingRecords = false;
+    bool m_tellWhenUnreadable = false;
     bool m_isRetryingRecords = false;
     /// Whether what keeps the records from being whole or written to has been told since the start.
     bool m_hasToldFlaw = false;

@@ -5,7 +5,6 @@
 #include "history/RoutineHistoryDetailDataView.h"
 #include "platform/Language.h"
 #include "platform/Settings.h"
-#include "platform/loop/BackgroundWork.h"
 #include "platform/process/Services.h"
 #include "platform/storage/DamagedFile.h"
 #include "platform/storage/PrivateFile.h"
@@ -30,8 +29,10 @@ constexpr double kSecondsBetweenTries = 3;
 void offerToResume()
 {
     WorkoutPlansView& player = *App::gameObjectManager->workoutPlansView;
-    // Records read while a workout runs: its own saved state is not one to offer.
-    if (!player.workout())
+    // Records read while a workout runs: its own saved state is not one to offer, but what waits is stored.
+    if (player.workout())
+        player.storeKeptWorkouts();
+    else
         player.LoadRoutineStatusData();
 }
 
@@ -262,18 +263,9 @@ void tellOfLeftOutRows()
 
 } // namespace
 
-MainPanel::TrainingRecords MainPanel::readTrainingRecords()
-{
-    TrainingRecords records{.inspection = TrainingDatabase::inspectAndMend()};
-    if (records.inspection.isReadable())
-        records.sets = WorkoutPlanActionSetResult::readStored();
-    return records;
-}
-
 void MainPanel::loadTrainingRecords(WorkoutPlanActionSetResult::Stored sets)
 {
     WorkoutRoutineModel::LoadHomeDataFromLocalDB();
-    LoadMyProgramDataAndView();
     WorkoutRoutineResult::LoadWorkoutRoutineResults();
     WorkoutPlanActionSetResult::adopt(std::move(sets));
 }
@@ -323,8 +315,7 @@ void MainPanel::tellOfTrainingRecords(const TrainingDatabase::Inspection& inspec
                  .onCancel =
                      [this] {
                          offerToResumeWithoutTheRoutines();
-                         if (!std::exchange(m_isRetryingRecords, true))
-                             startTask(readTrainingRecordsWhenTheyCanBe());
+                         readTrainingRecordsUntilSound();
                      }});
         return;
     }
@@ -332,24 +323,29 @@ void MainPanel::tellOfTrainingRecords(const TrainingDatabase::Inspection& inspec
 
 void MainPanel::readTrainingRecordsAgain(bool tellWhenUnreadable)
 {
-    if (std::exchange(m_isReadingRecords, true))
-        return;
-    inBackground(&MainPanel::readTrainingRecords, [this, tellWhenUnreadable](TrainingRecords records) {
-        m_isReadingRecords = false;
-        const bool areRead = records.inspection.isReadable();
+    m_tellWhenUnreadable |= tellWhenUnreadable;
+    RecordKeeper::current()->look([this](RecordKeeper::Reading reading) {
+        const bool areRead = reading.inspection.isReadable();
+        // As the look ends, so that what was read never takes the place of what is stored after it.
         if (areRead)
-            loadTrainingRecords(std::move(records.sets));
+            loadTrainingRecords(std::move(reading.sets));
         if (areRead || m_recordsAreUnreadable)
             showWhetherTrainingRecordsAreRead(areRead);
-        if (areRead || tellWhenUnreadable)
-            tellOfTrainingRecords(records.inspection);
+        if (areRead || std::exchange(m_tellWhenUnreadable, false))
+            tellOfTrainingRecords(reading.inspection);
     });
+}
+
+bool MainPanel::trainingRecordsNeedAnotherLook() const
+{
+    const RecordKeeper& records = *RecordKeeper::current();
+    return m_recordsAreUnreadable || !records.isSound() || records.hasHeld();
 }
 
 Task MainPanel::readTrainingRecordsWhenTheyCanBe()
 {
     // On the frame loop's clock, which stands still in the background.
-    while (m_recordsAreUnreadable) {
+    while (trainingRecordsNeedAnotherLook()) {
         co_await Seconds{kSecondsBetweenTries};
         readTrainingRecordsAgain(false);
     }
@@ -360,6 +356,12 @@ void MainPanel::readUnreadableTrainingRecords()
 {
     if (m_isRetryingRecords)
         readTrainingRecordsAgain(false);
+}
+
+void MainPanel::readTrainingRecordsUntilSound()
+{
+    if (!std::exchange(m_isRetryingRecords, true))
+        startTask(readTrainingRecordsWhenTheyCanBe());
 }
 
 void MainPanel::tellOfDamagedFiles()

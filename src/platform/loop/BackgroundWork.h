@@ -8,9 +8,10 @@
 
 namespace zelmora {
 
-/// Runs `work` on another thread, where it must not throw, and hands its result to `completion` on the main thread.
+/// Runs `work` on another thread, where it must not throw, and hands its result to `completion` on the main thread. A
+/// pool of one thread runs the work given to it one piece after another.
 template <class Work, class Completion>
-void inBackground(Work work, Completion completion)
+void inBackground(Work work, Completion completion, QThreadPool* pool = QThreadPool::globalInstance())
 {
     // The watcher is a child of the frame loop, so no completion outlives the scene.
     auto* watcher = new QFutureWatcher<std::invoke_result_t<Work>>(&frameLoop());
@@ -19,7 +20,7 @@ void inBackground(Work work, Completion completion)
         watcher->deleteLater();
         guarded([&] { completion(watcher->future().takeResult()); });
     });
-    watcher->setFuture(QtConcurrent::run(std::move(work)));
+    watcher->setFuture(QtConcurrent::run(pool, std::move(work)));
 }
 
 /// How many pieces of such work have not completed yet.

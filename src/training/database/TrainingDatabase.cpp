@@ -8,6 +8,7 @@
 #include "platform/storage/DamagedFile.h"
 #include "platform/storage/PrivateFile.h"
 #include "training/database/Identities.h"
+#include "training/database/RecordKeeper.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -219,6 +220,10 @@ namespace {
 
 bool use(SqlDatabase::IfAbsent ifAbsent, const TrainingDatabase::Work& work)
 {
+    if (!RecordKeeper::mayUseFile()) {
+        logInfo("The training records are not used while they are looked at or not known to be sound");
+        return false;
+    }
     try {
         SqlDatabase database(TrainingDatabase::path(), ifAbsent);
         work(database);
@@ -237,7 +242,7 @@ bool TrainingDatabase::read(const Work& work)
     return use(SqlDatabase::IfAbsent::Fail, work);
 }
 
-TrainingDatabase::Inspection TrainingDatabase::inspectAndMend()
+TrainingDatabase::Inspection TrainingDatabase::inspectAndMend(const std::function<void()>& beforeMend)
 {
     using Condition = SqlDatabase::Condition;
     using Outcome = Inspection::Outcome;
@@ -245,6 +250,8 @@ TrainingDatabase::Inspection TrainingDatabase::inspectAndMend()
     QElapsedTimer watch;
     watch.start();
     const SqlDatabase::Check check = SqlDatabase::check(file, kLockWaitAtStart);
+    if (beforeMend)
+        beforeMend();
 
     Inspection inspection;
     switch (check.condition) {

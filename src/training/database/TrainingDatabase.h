@@ -58,8 +58,10 @@ public:
     /// adds the tables and columns that are missing; and keeps the file to the user alone. A file that another process
     /// holds locked is waited for a moment. A new file is made whole under another name before it takes the place of
     /// the old, so that where there is no room, or the folder cannot be written, everything is left as it was.
-    static Inspection inspectAndMend();
+    /// `beforeMend` is called once the file has been read through, before anything is changed.
+    static Inspection inspectAndMend(const std::function<void()>& beforeMend = {});
 
+    /// Both answer false, and leave the file alone, where the RecordKeeper says that it must not be used from here.
     static bool read(const Work& work);
     /// One transaction.
     [[nodiscard]] static bool write(const Work& work);

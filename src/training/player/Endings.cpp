@@ -9,6 +9,7 @@
 #include "explore/human/AnimationManager.h"
 #include "platform/Language.h"
 #include "platform/process/Services.h"
+#include "training/database/RecordKeeper.h"
 #include "training/database/TrainingDatabase.h"
 #include "training/player/rules/ResumeState.h"
 #include "training/programs/data/RecommendProgramData.h"
@@ -55,10 +56,13 @@ WorkoutRoutineResult::Saving saveDataLocal(const KeptWorkouts::Kept& finished)
     const WorkoutRoutineResult& workout = finished.workout;
     logInfo("saveDataLocal, workoutPlan.routineBodyPartIndex: ", workout.routineBodyPartIndex);
     const Saving saving = WorkoutRoutineResult::save(workout, finished.sets);
-    if (saving != Saving::Stored)
+    if (saving == Saving::Failed || saving == Saving::StoredAlready)
         return saving;
 
+    // A workout topped up was reported when it was first stored.
     if (routineKind(workout.routineID) == RoutineKind::Program) {
+        if (saving == Saving::ToppedUp)
+            return saving;
         RecommendProgramData::report(RecommendProgramData::Event::Finished, workout.routineID);
         return saving;
     }
@@ -70,22 +74,83 @@ WorkoutRoutineResult::Saving saveDataLocal(const KeptWorkouts::Kept& finished)
 }
 
 /// What became of a workout given to the records.
-enum class Ending { Stored, Kept, Lost };
+enum class Ending { Stored, Kept, Held };
 
-/// Stores the workout or, when the database refuses it, keeps it apart, where neither the next interrupted workout nor
-/// time can take it. Its saved state goes once either holds it, and stays when neither does, which the user is told.
+RecordKeeper& records()
+{
+    return *RecordKeeper::current();
+}
+
+/// After a store that failed, the records are looked at again until they take what waits for them.
+void lookAgainAfterAFailedStore()
+{
+    records().noteFailedStore();
+    // A look that runs stores what waits once it finds them sound.
+    if (!records().isLooking())
+        App::mainPanel->readTrainingRecordsUntilSound();
+}
+
+/// Removes the saved state when it is the workout's, once the workout is stored or kept: by then the user may have
+/// begun another.
+void removeStateOf(const WorkoutRoutineResult& workout)
+{
+    SaveFile& file = services().defaultSaveFile;
+    if (ResumeState::identityIn(file) == workout.identity)
+        ResumeState::removeFrom(file);
+}
+
+/// Stores the workout or, when the records cannot take it now, keeps it apart, where neither the next interrupted
+/// workout nor time can take it, or else holds it in memory, from where it is stored once there is room. Its saved
+/// state goes once it is stored or kept, and stays while it is only held.
 Ending storeOrKeep(const KeptWorkouts::Kept& finished)
 {
-    const Ending ending = saveDataLocal(finished) != WorkoutRoutineResult::Saving::Failed ? Ending::Stored
-                          : KeptWorkouts().keep(finished)                                 ? Ending::Kept
-                                                                                          : Ending::Lost;
-    if (ending != Ending::Lost)
+    if (saveDataLocal(finished) != WorkoutRoutineResult::Saving::Failed) {
         ResumeState::removeFrom(services().defaultSaveFile);
-    if (ending == Ending::Kept)
+        return Ending::Stored;
+    }
+    lookAgainAfterAFailedStore();
+    if (KeptWorkouts().keep(finished)) {
+        ResumeState::removeFrom(services().defaultSaveFile);
         App::buttonmanager->showWorkoutKeptToast();
-    if (ending == Ending::Lost)
-        App::buttonmanager->showSaveFailedToast();
-    return ending;
+        return Ending::Kept;
+    }
+    records().hold(finished);
+    App::buttonmanager->showWorkoutHeldToast();
+    return Ending::Held;
+}
+
+/// Stores the workouts held in memory, or keeps those that the records still refuse where there is room now. The
+/// number stored.
+int storeHeldWorkouts()
+{
+    int stored = 0;
+    for (KeptWorkouts::Kept& held : records().takeHeld()) {
+        const WorkoutRoutineResult::Saving saving = saveDataLocal(held);
+        if (saving == WorkoutRoutineResult::Saving::Failed) {
+            lookAgainAfterAFailedStore();
+            if (!KeptWorkouts().keep(held)) {
+                records().hold(std::move(held));
+                continue;
+            }
+        } else {
+            stored += saving != WorkoutRoutineResult::Saving::StoredAlready;
+        }
+        removeStateOf(held.workout);
+    }
+    return stored;
+}
+
+/// The sets of the stored workout of the identity, in logging order, as the records hold them.
+std::vector<WorkoutPlanActionSetResult> storedSetsOf(const QString& identity)
+{
+    const auto& workouts = WorkoutRoutineResult::workoutRoutineResults;
+    const auto stored = std::ranges::find(workouts, identity, &WorkoutRoutineResult::identity);
+    if (stored == workouts.end())
+        return {};
+    std::vector<WorkoutPlanActionSetResult> sets =
+        WorkoutPlanActionSetResult::GetWorkoutPlanActionSetResultsByRoutineResultID(stored->ID);
+    std::ranges::reverse(sets);
+    return sets;
 }
 
 /// The interrupted workout of the state as the history is to have it, dated when it was last trained.
@@ -149,12 +214,17 @@ void WorkoutPlansView::DoneWorkoutPlan()
     if (ending == Ending::Stored)
         storeKeptWorkouts();
 
-    // Only a stored workout counts.
-    const std::optional<int> timesDone =
-        ending == Ending::Stored
-            ? std::optional(int(WorkoutRoutineResult::GetWorkoutRoutineResults(finished.workout.routineID).size()))
-            : std::nullopt;
-    App::gameObjectManager->routineDoneExerciseDetailDataView->showResult(routine, timesDone, seconds, finished.sets);
+    // Only a stored workout counts, and the page shows what the records hold of it, which a workout stored before it
+    // was resumed has besides.
+    if (ending != Ending::Stored) {
+        App::gameObjectManager->routineDoneExerciseDetailDataView->showResult(routine, std::nullopt, seconds,
+                                                                              finished.sets);
+        return;
+    }
+    const int timesDone = int(WorkoutRoutineResult::GetWorkoutRoutineResults(finished.workout.routineID).size());
+    const std::vector<WorkoutPlanActionSetResult> stored = storedSetsOf(finished.workout.identity);
+    App::gameObjectManager->routineDoneExerciseDetailDataView->showResult(routine, timesDone, seconds,
+                                                                          stored.empty() ? finished.sets : stored);
 }
 
 void WorkoutPlansView::keepUnresumableWorkout()
@@ -199,7 +269,7 @@ void WorkoutPlansView::CancelContinueDoing(const ResumeState& state)
 void WorkoutPlansView::storeKeptWorkouts()
 {
     KeptWorkouts kept;
-    if (const int stored = kept.storeAll(saveDataLocal); stored > 0)
+    if (const int stored = kept.storeAll(saveDataLocal) + storeHeldWorkouts(); stored > 0)
         App::buttonmanager->showKeptWorkoutStoredToast(stored, kept.unreadable());
 }
 

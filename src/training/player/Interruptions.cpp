@@ -3,6 +3,7 @@
 #include "app/dialogs/ModalWindows.h"
 #include "platform/Language.h"
 #include "platform/process/Services.h"
+#include "training/database/RecordKeeper.h"
 #include "training/player/rules/ResumeState.h"
 #include "training/records/WorkoutRoutineModel.h"
 
@@ -42,7 +43,8 @@ void WorkoutPlansView::LoadRoutineStatusData(bool routinesAreRead)
         keepUnresumableWorkout();
     storeKeptWorkouts();
     const std::optional<ResumeState> state = ResumeState::loadFrom(services().defaultSaveFile);
-    if (!state)
+    // A workout held until there is room to store it has ended, though its state is still there.
+    if (!state || RecordKeeper::current()->holds(state->workout.identity()))
         return;
     confirm({.content = localized("您有未完成的训练，是否继续训练？",
                                   "You have an unfinished training, would you like to continue the training?"),

@@ -95,6 +95,11 @@ public:
     /// false when they could not be read: a workout of the user's routines then waits for them.
     void LoadRoutineStatusData(bool routinesAreRead = true);
 
+    // Endings.cpp
+
+    /// Stores the workouts that the records refused before, kept or held, and tells the user when they take any.
+    void storeKeptWorkouts();
+
 private:
     // WorkoutPlansView.cpp
     void Start() override;
@@ -157,8 +162,6 @@ private:
     void DoneWorkoutPlan();
     /// Ends the interrupted workout that the user chose not to go on with.
     void CancelContinueDoing(const ResumeState& state);
-    /// Stores the workouts that the database refused before, and tells the user when it takes any.
-    void storeKeptWorkouts();
     /// Keeps an interrupted workout that can no longer go on with the workouts to be stored, so that its sets are not
     /// lost to the next workout.
     void keepUnresumableWorkout();

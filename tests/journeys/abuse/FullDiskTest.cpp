@@ -8,6 +8,9 @@
 #include <QDir>
 #include <QJsonArray>
 
+#include <sys/mount.h>
+#include <unistd.h>
+
 #include <iostream>
 
 namespace zelmora {
@@ -176,6 +179,92 @@ TEST_F(FullDisk, LeavesADamagedDatabaseAsItIsAndSetsItAsideAndTellsOnceThereIsRo
     run("tap okButton\nquit\n");
     run("screen\nquit\n");
     EXPECT_FALSE(says("Quarbit.db.damaged", "Quarbit.db.damaged")) << "told once seen";
+}
+
+/// A small tmpfs as the data folder, filled up by another file while the app runs, as a phone's storage fills.
+class RealFullDisk : public FullDisk {
+protected:
+    void TearDown() override
+    {
+        if (!m_mounted.isEmpty())
+            umount2(QFile::encodeName(m_mounted).constData(), MNT_DETACH);
+    }
+
+    /// Mounts a new tmpfs with a copy of the routine's folder, and makes it the data folder.
+    bool useTmpfsCopyOfRoutineFolder()
+    {
+        const QString routine = Settings::current().dataDir;
+        m_mounted = dataFile("tmpfs");
+        QDir().mkpath(m_mounted);
+        if (mount("tmpfs", QFile::encodeName(m_mounted).constData(), "tmpfs", 0, "size=4m,mode=0700") != 0)
+            return false;
+        for (const QString& file : QDir(routine).entryList(QDir::Files))
+            QFile::copy(routine + '/' + file, m_mounted + '/' + file);
+        qputenv("ZELMORA_DATA_DIR", m_mounted.toUtf8());
+        Settings::reload();
+        return true;
+    }
+
+    /// Takes what room is left, to the last byte.
+    void fill() const
+    {
+        QFile filler(m_mounted + "/filler");
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+        for (const qint64 chunk : {1 << 16, 1 << 12, 1})
+            while (filler.write(QByteArray(chunk, 'f')) == chunk && filler.flush()) {
+            }
+    }
+
+    void free() const { QFile::remove(m_mounted + "/filler"); }
+
+    QString m_mounted;
+};
+
+TEST_F(RealFullDisk, AWorkoutThatCanBeNeitherStoredNorKeptStaysInMemoryAndIsStoredOnceThereIsRoom)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "mounting a tmpfs needs root";
+    const struct {
+        Language language;
+        QString held;
+        QString stored;
+        /// How the app comes to try again once there is room: by itself, or on a return to the foreground.
+        QByteArray again;
+    } runs[] = {
+        {Language::English, "The storage is full. The workout stays in the app and will be saved once there is room.",
+         "The kept workout has now been saved.", "wait 1\nscreen\nwait 1\nscreen\nwait 1\nscreen\nwait 1\nscreen\n"},
+        {Language::Chinese, "存储空间已满，本次训练暂存在App中，腾出空间后会自动保存", "之前保留的训练已存入记录",
+         "focus 0\nfocus 1\nscreen\n"},
+    };
+    for (const auto& each : runs) {
+        setLanguage(each.language);
+        ASSERT_TRUE(useTmpfsCopyOfRoutineFolder()) << std::strerror(errno);
+        m_drive.begin(kTwoSetsScript);
+        m_drive.waitForAnswers(8);
+        fill();
+        m_drive.send("tap okButton\nscreen\nwait 10\nscreen\n");
+        m_drive.waitForAnswers(12);
+        EXPECT_TRUE(m_drive.answers().value(9).contains(each.held)) << m_drive.answers().value(9).toStdString();
+        EXPECT_EQ(storedSets(), 0);
+        EXPECT_FALSE(m_drive.answers().value(11).contains(each.stored)) << "not while the disk is full";
+
+        free();
+        m_drive.send(each.again + "quit\n");
+        m_drive.waitForAnswers(12 + each.again.count('\n'));
+        EXPECT_TRUE(m_drive.answers().mid(12).join('\n').contains(each.stored));
+        EXPECT_EQ(storedWorkouts(), "2 1 2") << "stored while the app runs";
+        m_drive.finish();
+        EXPECT_FALSE(m_drive.crashed());
+
+        // Nothing is offered again, nor stored twice.
+        run("wait 3\nscreen\nquit\n");
+        EXPECT_FALSE(m_drive.answers().join('\n').contains("cancelButton"));
+        EXPECT_EQ(storedWorkouts(), "2 1 2");
+        umount2(QFile::encodeName(m_mounted).constData(), MNT_DETACH);
+        m_mounted.clear();
+        qputenv("ZELMORA_DATA_DIR", dataFile("routine").toUtf8());
+        Settings::reload();
+    }
 }
 
 TEST_P(FullDiskAtEveryWrite, ReplacesNoFileWithLessAndStoresTheWorkoutOnceThereIsRoom)
