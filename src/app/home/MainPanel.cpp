@@ -28,6 +28,8 @@ void MainPanel::Start()
     // Looking through the whole database and reading years of sets take a while, so both are done on the records'
     // worker while the home page starts.
     auto looked = std::make_shared<std::optional<TrainingDatabase::Inspection>>();
+    // Records found damaged after a store are looked at as after Try Again: set aside, or said why they cannot be.
+    RecordKeeper::current()->setWhenDamaged([this] { readTrainingRecordsAgain(true); });
     RecordKeeper::current()->look([looked](RecordKeeper::Reading reading) {
         if (reading.inspection.isReadable()) {
             loadTrainingRecords(std::move(reading.sets));

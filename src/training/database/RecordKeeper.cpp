@@ -3,7 +3,8 @@
 #include "platform/Log.h"
 #include "platform/loop/BackgroundWork.h"
 
-#include <QThread>
+#include <QElapsedTimer>
+#include <QTimer>
 
 namespace zelmora {
 namespace {
@@ -37,15 +38,32 @@ bool RecordKeeper::mayUseFile()
     return !s_current || t_isLooking || s_current->isSound();
 }
 
+void RecordKeeper::pause(Step step) const
+{
+    if (m_pause)
+        m_pause(step);
+}
+
+void RecordKeeper::settle(bool isWhole, bool isDamaged)
+{
+    if (isDamaged && !m_unconfirmed.empty()) {
+        logWarning("The training records were found damaged after ", m_unconfirmed.size(),
+                   " workouts were stored in them, which are kept to be stored again");
+        for (KeptWorkouts::Kept& stored : std::exchange(m_unconfirmed, {})) {
+            if (!KeptWorkouts().keep(stored))
+                hold(std::move(stored));
+        }
+    }
+    if (isWhole)
+        m_unconfirmed.clear();
+}
+
 bool RecordKeeper::look(std::function<void(Reading)> adopt)
 {
     if (isLooking())
         return false;
     m_state = State::Looking;
-    const auto pause = [this](Step step) {
-        if (m_pause)
-            m_pause(step);
-    };
+    const auto pause = [this](Step step) { this->pause(step); };
     inBackground(
         [pause] {
             t_isLooking = true;
@@ -53,18 +71,64 @@ bool RecordKeeper::look(std::function<void(Reading)> adopt)
             Reading reading{.inspection = TrainingDatabase::inspectAndMend([&] { pause(Step::BeforeMend); })};
             if (reading.inspection.isReadable()) {
                 pause(Step::BeforeRead);
+                QElapsedTimer watch;
+                watch.start();
                 reading.sets = WorkoutPlanActionSetResult::readStored();
+                logInfo("The training records' ", reading.sets.sets.size(), " sets were read in ", watch.elapsed(),
+                        " ms");
             }
             pause(Step::BeforeAdopt);
             t_isLooking = false;
             return reading;
         },
         [this, adopt = std::move(adopt)](Reading reading) {
-            m_state = reading.inspection.isReadable() ? State::Sound : State::Unsound;
+            using Outcome = TrainingDatabase::Inspection::Outcome;
+            const TrainingDatabase::Inspection& inspection = reading.inspection;
+            m_state = inspection.isReadable() ? State::Sound : State::Unsound;
+            settle(inspection.outcome == Outcome::Whole,
+                   inspection.outcome == Outcome::Renewed || inspection.isDamaged);
             adopt(std::move(reading));
         },
         &m_worker);
     return true;
+}
+
+void RecordKeeper::noteStored(KeptWorkouts::Kept stored)
+{
+    m_unconfirmed.push_back(std::move(stored));
+    if (!std::exchange(m_isCheckDue, true))
+        QTimer::singleShot(0, &m_context, [this] { checkStores(); });
+}
+
+void RecordKeeper::checkStores()
+{
+    m_isCheckDue = false;
+    // A look that runs finds what the file is.
+    if (isLooking() || m_unconfirmed.empty())
+        return;
+    m_state = State::Looking;
+    const auto pause = [this](Step step) { this->pause(step); };
+    inBackground(
+        [pause] {
+            t_isLooking = true;
+            pause(Step::BeforeLook);
+            const SqlDatabase::Condition condition =
+                SqlDatabase::check(TrainingDatabase::path(), TrainingDatabase::kLockWait).condition;
+            pause(Step::BeforeAdopt);
+            t_isLooking = false;
+            return condition;
+        },
+        [this](SqlDatabase::Condition condition) {
+            const bool isWhole = condition == SqlDatabase::Condition::Whole;
+            m_state = isWhole ? State::Sound : State::Unsound;
+            settle(isWhole, condition == SqlDatabase::Condition::Damaged);
+            if (condition == SqlDatabase::Condition::Damaged) {
+                logError("The training records were found damaged after a store");
+                if (m_whenDamaged)
+                    m_whenDamaged();
+            }
+        },
+        &m_worker);
 }
 
 void RecordKeeper::noteFailedStore()

@@ -47,6 +47,13 @@ public:
     bool isSound() const { return m_state == State::Sound; }
     /// After a store that failed: the file is not used again until a look finds it sound.
     void noteFailedStore();
+    /// After a store that succeeded: once the stores of this turn of the event loop are done, reads the file through
+    /// on the worker, since an insert can succeed in a file that is damaged elsewhere, which the next look would set
+    /// aside with the workout in it. Until a look or such a check finds the file whole, the workouts stored meanwhile
+    /// are remembered; where it is found damaged, they are kept apart, or held, to be stored in the new records, and
+    /// `whenDamaged` is called on the main thread.
+    void noteStored(KeptWorkouts::Kept stored);
+    void setWhenDamaged(std::function<void()> whenDamaged) { m_whenDamaged = std::move(whenDamaged); }
 
     /// Keeps a finished workout in memory in place of an earlier copy of it.
     void hold(KeptWorkouts::Kept finished);
@@ -61,9 +68,20 @@ public:
 private:
     enum class State { Unknown, Looking, Sound, Unsound };
 
+    /// Once a look or a check has found what the file is.
+    void settle(bool isWhole, bool isDamaged);
+    void pause(Step step) const;
+    void checkStores();
+
     QThreadPool m_worker;
+    /// Calls off a check not begun yet when the keeper goes.
+    QObject m_context;
+    bool m_isCheckDue = false;
     State m_state = State::Unknown;
     std::vector<KeptWorkouts::Kept> m_held;
+    /// Stored since the file was last found whole.
+    std::vector<KeptWorkouts::Kept> m_unconfirmed;
+    std::function<void()> m_whenDamaged;
     std::function<void(Step)> m_pause;
 };
 

@@ -95,11 +95,6 @@ try {
     throw SqlDatabase::Error("Open database failed, " + error.message(), error.condition());
 }
 
-using namespace std::chrono_literals;
-
-/// Long enough for another program's write to end, and short enough that the start does not seem to hang.
-constexpr auto kLockWaitAtStart = 1500ms;
-
 /// The journal of the rollback mode, and the two files of the write-ahead mode, should the file ever be put in it.
 const QStringList kSideFiles = {"-journal", "-wal", "-shm"};
 
@@ -249,7 +244,7 @@ TrainingDatabase::Inspection TrainingDatabase::inspectAndMend(const std::functio
     const QString file = path();
     QElapsedTimer watch;
     watch.start();
-    const SqlDatabase::Check check = SqlDatabase::check(file, kLockWaitAtStart);
+    const SqlDatabase::Check check = SqlDatabase::check(file, kLockWait);
     if (beforeMend)
         beforeMend();
 

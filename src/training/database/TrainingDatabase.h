@@ -51,6 +51,9 @@ public:
 
     TrainingDatabase() = delete;
 
+    /// Long enough for another program's write to end, and short enough that the start does not seem to hang.
+    static constexpr std::chrono::milliseconds kLockWait{1500};
+
     static QString path();
 
     /// Runs before anything reads the file, at a start and whenever the records are to be read again, on any thread.

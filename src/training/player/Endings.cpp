@@ -58,6 +58,7 @@ WorkoutRoutineResult::Saving saveDataLocal(const KeptWorkouts::Kept& finished)
     const Saving saving = WorkoutRoutineResult::save(workout, finished.sets);
     if (saving == Saving::Failed || saving == Saving::StoredAlready)
         return saving;
+    RecordKeeper::current()->noteStored(finished);
 
     // A workout topped up was reported when it was first stored.
     if (routineKind(workout.routineID) == RoutineKind::Program) {

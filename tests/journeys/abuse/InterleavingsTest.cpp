@@ -2,6 +2,7 @@
 #include "app/dialogs/ModalWindows.h"
 #include "app/dialogs/Toast.h"
 #include "app/home/MainPanel.h"
+#include "platform/Settings.h"
 #include "platform/storage/SqlDatabase.h"
 #include "support/WorkoutJourney.h"
 #include "training/database/RecordKeeper.h"
@@ -10,7 +11,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
 
+#include <mutex>
 #include <semaphore>
 
 namespace zelmora {
@@ -44,11 +49,15 @@ protected:
             keeper->setPause({});
     }
 
-    /// Holds the worker at the step until let go.
+    /// Holds the worker at the step of the next look until let go.
     void holdTheWorkerAt(Step step)
     {
-        RecordKeeper::current()->setPause([this, step](Step now) {
+        RecordKeeper::current()->setPause([this, step, once = std::make_shared<std::once_flag>()](Step now) {
             if (now != step)
+                return;
+            bool isFirst = false;
+            std::call_once(*once, [&] { isFirst = true; });
+            if (!isFirst)
                 return;
             m_reached.release();
             m_letGo.acquire();
@@ -147,6 +156,41 @@ TEST_P(Interleavings, AWorkoutFinishedWhileTheWorkerIsHeldIsKeptThenStoredOnceAn
     restart();
     EXPECT_FALSE(sees("contentText")) << textOf("contentText").toStdString();
     EXPECT_EQ(storedAndInMemory().second, stored);
+}
+
+/// Years of sets, which take the worker a while to read, and SIGTERM once it has begun: the process lets go of its lock
+/// only as it ends, so its end must come after the read's.
+TEST(QuitDuringTheRead, TheProgramEndsOnlyOnceTheRecordsWorkerHasEnded)
+{
+    QTemporaryDir folder;
+    qputenv("ZELMORA_DATA_DIR", folder.path().toUtf8());
+    Settings::reload();
+    ASSERT_TRUE(TrainingDatabase::inspectAndMend().isReadable());
+    SqlDatabase(TrainingDatabase::path())
+        .run("INSERT INTO ExercisePerSetResult (routineResultID, exerciseID, bodyPartKey, setNumber, reps, weight, "
+             "weightUnit, createTimestamp) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+             "400000) SELECT 1, 2662840, 'Body_Parts_Chest', 1 + i % 3, 10, 40, 'kg', 1600000000 + i * 120 FROM n");
+
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_LOGGING_RULES", "zelmora.info=true");
+    program.setProcessEnvironment(environment);
+    QByteArray log;
+    program.start(QCoreApplication::applicationDirPath() + "/zelmora", {});
+    const auto says = [&](const char* line) {
+        log += program.readAllStandardError();
+        return log.contains(line);
+    };
+    // The look has ended and the read of the sets has begun.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return says("were looked through"); }, 60'000)) << log.data();
+    program.terminate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return program.state() == QProcess::NotRunning; }, 60'000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    says("");
+    const qsizetype quit = log.indexOf("FitnessApplication quits");
+    const qsizetype read = log.indexOf("400000 sets were read");
+    ASSERT_GE(quit, 0) << log.data();
+    EXPECT_GT(read, quit) << "the read ended after the quit began, and before the end";
 }
 
 std::vector<Case> everyCase()

@@ -10,6 +10,9 @@
 #include <QDir>
 #include <QJsonArray>
 
+#include <sys/mount.h>
+#include <unistd.h>
+
 #include <iostream>
 #include <map>
 #include <optional>
@@ -40,6 +43,9 @@ const Kind kBodyPart{"a body-part routine", {"tap bodyPartButtonNew", "tap tileL
 const Kind kProgramDay{"a program's day", {"tap recommendProgramButton", "tap programListRow", "tap startButton"}};
 const std::vector<const Kind*> kKinds{&kUserRoutine, &kBodyPart, &kProgramDay};
 
+/// The beginners' program's first day has four exercises before its Crunches, which are done to failure.
+const QStringList kToTheCrunches(4, "tap nextActionButton");
+
 /// The moments at which the app is killed, with what the next start does.
 enum class Moment {
     AmidSets,            ///< at any command of a workout
@@ -48,11 +54,13 @@ enum class Moment {
     DeclinedOffer,       ///< amid the sets, and the next start's offer is turned down
     LockedThenAnother,   ///< after the user's routine; the records are then locked, Later, and another workout runs
     ClockSetBack,        ///< amid a workout started with the clock set back to when a stored one began
+    FullDiskFreed,       ///< after a workout finished on a full disk, which has room again by the time of the kill
 };
 const char* nameOf(Moment moment)
 {
     static const char* const names[] = {"amid the sets",  "minutes after the last set", "during the finish",
-                                        "declined offer", "locked, Later, another",     "clock set back"};
+                                        "declined offer", "locked, Later, another",     "clock set back",
+                                        "full disk freed"};
     return names[int(moment)];
 }
 
@@ -67,6 +75,8 @@ struct Outcomes {
     /// Of the workouts begun with the clock set back, those whose first set fell in the very second of the stored
     /// one's.
     int sameSecond = 0;
+    /// Sets done to failure among those stored.
+    int toFailure = 0;
     std::map<QString, int> lostAt; ///< by moment and kind
 };
 
@@ -261,10 +271,25 @@ protected:
 
     const Kind& anyKind() { return *kKinds[m_random() % kKinds.size()]; }
 
+    /// The commands that start a workout of the kind: half of the program's go on to the sets done to failure.
+    QStringList startOf(const Kind& kind)
+    {
+        return &kind == &kProgramDay && m_random() % 2 == 0 ? kind.start + kToTheCrunches : kind.start;
+    }
+
+    static int setsToFailureStored()
+    {
+        int sets = 0;
+        TrainingDatabase::read([&](SqlDatabase& database) {
+            sets = database.value("SELECT COUNT(*) FROM ExercisePerSetResult WHERE reps = -1").toInt();
+        });
+        return sets;
+    }
+
     /// Starts a workout of the kind, logs fewer sets than its day has, and kills the program at a moment of it.
     Logged killAmidSets(const Kind& kind, Moment moment, int fromAnswer = 2, const QStringList& start = {})
     {
-        QStringList commands = start.isEmpty() ? kind.start : start;
+        QStringList commands = start.isEmpty() ? startOf(kind) : start;
         commands += sets(1 + int(m_random() % 8));
         const bool isLong = moment == Moment::DeclinedOffer || moment == Moment::LockedThenAnother;
         // Long enough to be worth keeping, so that a decline or a lock must not let it go.
@@ -313,7 +338,7 @@ protected:
         }
         case Moment::DuringTheFinish: {
             const Kind& kind = anyKind();
-            const QStringList commands = kind.start + sets(1 + int(m_random() % 8)) + kSaveAfterMinutes;
+            const QStringList commands = startOf(kind) + sets(1 + int(m_random() % 8)) + kSaveAfterMinutes;
             // As the stop dialog's OK is being handled.
             runUntilKilled(scriptOf(commands), commands.size() - 2);
             workouts.push_back({.kind = &kind, .sets = setsAnswered(commands), .where = where(moment, kind)});
@@ -337,7 +362,7 @@ protected:
                 SqlDatabase otherProgram(TrainingDatabase::path());
                 otherProgram.run("BEGIN EXCLUSIVE");
                 QStringList commands{"wait 2", "tap cancelButton"};
-                commands += other.start;
+                commands += startOf(other);
                 commands += sets(1 + int(m_random() % 6)) + kSaveAfterMinutes;
                 // Killed at any moment of the other workout, or let finish and quit while the records stay locked.
                 const qsizetype killAt = 4 + m_random() % (commands.size() - 3);
@@ -351,6 +376,38 @@ protected:
             }
             recover(workouts);
             break;
+        }
+        case Moment::FullDiskFreed: {
+            if (geteuid() != 0)
+                break;
+            const Kind& kind = m_random() % 2 == 0 ? kBodyPart : kProgramDay;
+            const QString mounted = useNewTmpfs();
+            if (mounted.isEmpty())
+                break;
+            // Sets before and after the disk fills, a finish that can be neither stored nor kept, room again, and a
+            // kill once the app has had the time to store it.
+            QStringList before = startOf(kind) + QStringList{"wait 200"} + sets(1 + int(m_random() % 4));
+            m_drive.begin(scriptOf(before).chopped(5), {{"ZELMORA_CLOCK_SHIFT_MS", m_clockShiftMs}});
+            m_drive.waitForAnswers(before.size());
+            const qint64 filled = fill(mounted);
+            const QStringList after = sets(1 + int(m_random() % 3)) + kSaveAfterMinutes;
+            m_drive.send((after.join('\n') + '\n').toUtf8());
+            m_drive.waitForAnswers(before.size() + after.size());
+            QFile::remove(mounted + "/filler");
+            m_drive.send("wait 5\nwait 60\nquit\n");
+            m_drive.waitForAnswers(before.size() + after.size() + 1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(m_random() % 40));
+            m_drive.kill();
+            m_outcomes.kills += m_drive.crashed();
+            const QStringList commands = before + after;
+            workouts.push_back({.kind = &kind, .sets = setsAnswered(commands), .where = where(moment, kind)});
+            EXPECT_GT(filled, 0);
+            noteWholeAfterItsRun(workouts.back());
+            look(workouts);
+            recover(workouts);
+            tally(workouts);
+            umount2(QFile::encodeName(mounted).constData(), MNT_DETACH);
+            return;
         }
         case Moment::ClockSetBack: {
             // A program's first day stored whole, then the clock set back to when it began, and the same day again:
@@ -376,6 +433,90 @@ protected:
         tally(workouts);
     }
 
+    /// A small tmpfs with a copy of the routine's folder, made the data folder; none where it cannot be mounted.
+    QString useNewTmpfs()
+    {
+        const QString folder = dataFile(QString("tmpfs-%1").arg(++m_folders));
+        QDir().mkpath(folder);
+        if (mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=4m,mode=0700") != 0) {
+            ADD_FAILURE() << "cannot mount a tmpfs: " << std::strerror(errno);
+            return {};
+        }
+        useDataFolder(folder, m_routineFolder);
+        return folder;
+    }
+
+    /// Takes the room left on the tmpfs, to the last byte; how much that was.
+    static qint64 fill(const QString& folder)
+    {
+        QFile filler(folder + "/filler");
+        if (!filler.open(QIODevice::WriteOnly))
+            return 0;
+        for (const qint64 chunk : {1 << 16, 1 << 12, 1})
+            while (filler.write(QByteArray(chunk, 'f')) == chunk && filler.flush()) {
+            }
+        return filler.size();
+    }
+
+    /// Kills the app at each write of one workout's finish, from a little before it to the quit that follows, and
+    /// starts it again with the records locked by another program: Later, OK on the offer if there is one, more sets,
+    /// a finish, and then a start with the records let go.
+    void killAtEachWriteOfTheFinish(const Kind& kind)
+    {
+        const QStringList workout = startOf(kind) + QStringList{"wait 200"} + sets(1 + int(m_random() % 6));
+        const QStringList finished = workout + kSaveAfterMinutes;
+        useNewFolder(m_routineFolder);
+        run(scriptOf(workout + QStringList{"wait 200", "tap stopButton"}));
+        const int beforeTheFinish = m_drive.writes();
+        useNewFolder(m_routineFolder);
+        run(scriptOf(finished));
+        const int atTheEnd = m_drive.writes();
+        ASSERT_GT(atTheEnd, beforeTheFinish);
+        // The quit at the stop dialog saves the state and the options, which the finish does as well.
+        for (int write = std::max(1, beforeTheFinish - 10); write <= atTheEnd; ++write) {
+            SCOPED_TRACE(testing::Message() << "killed at write " << write << " of " << atTheEnd);
+            useNewFolder(m_routineFolder);
+            m_chinese = m_random() % 2 == 0;
+            setLanguage(m_chinese ? Language::Chinese : Language::English);
+            m_drive.start(scriptOf(finished), {{"ZELMORA_KILL_AT_WRITE", write}});
+            m_drive.finish();
+            m_outcomes.kills += m_drive.crashed();
+            std::vector<Logged> workouts{{.kind = &kind,
+                                          .sets = setsAnswered(finished),
+                                          .where = QString("killed at write %1 of the finish (%2, %3)")
+                                                       .arg(write - beforeTheFinish)
+                                                       .arg(kind.name, m_chinese ? "Chinese" : "English")}};
+            noteWholeAfterItsRun(workouts.back());
+            look(workouts);
+            {
+                SqlDatabase otherProgram(TrainingDatabase::path());
+                otherProgram.run("BEGIN EXCLUSIVE");
+                const QStringList resumed = QStringList{"wait 2", "tap cancelButton", "wait 1", "tap okButton"}
+                                            + sets(1 + int(m_random() % 3)) + kSaveAfterMinutes;
+                run(scriptOf(resumed));
+                workouts.back().sets += setsAnswered(resumed);
+                look(workouts);
+            }
+            run(kLookScript);
+            look(workouts);
+            EXPECT_THAT(damageInStoredData(), testing::IsEmpty());
+            tally(workouts);
+            m_outcomes.toFailure += setsToFailureStored();
+        }
+        printOutcomes();
+    }
+
+    void printOutcomes() const
+    {
+        std::cout << "seed " << GetParam() << ": " << m_outcomes.kills << " kills; " << m_outcomes.whole << " whole, "
+                  << m_outcomes.resumed << " resumed with all sets, " << m_outcomes.keptThen << " kept then stored, "
+                  << m_outcomes.lost << " lost, " << m_outcomes.twice << " stored twice; " << m_outcomes.toFailure
+                  << " sets done to failure stored; " << m_outcomes.sameSecond
+                  << " workouts begun with the clock set back had their first set in the second of the stored one's\n";
+        for (const auto& [where, count] : m_outcomes.lostAt)
+            std::cout << "  lost " << count << ": " << where.toStdString() << "\n";
+    }
+
     /// Goes through the moments in turn, from one that the seed picks, until the kills are made, and prints the counts.
     void runJourneys(const std::vector<Moment>& moments)
     {
@@ -384,13 +525,9 @@ protected:
             const Moment moment = moments[(GetParam() + journey) % moments.size()];
             SCOPED_TRACE(testing::Message() << "journey " << journey << ": " << nameOf(moment));
             this->journey(moment);
+            m_outcomes.toFailure += setsToFailureStored();
         }
-        std::cout << "seed " << GetParam() << ": " << m_outcomes.kills << " kills; " << m_outcomes.whole << " whole, "
-                  << m_outcomes.resumed << " resumed with all sets, " << m_outcomes.keptThen << " kept then stored, "
-                  << m_outcomes.lost << " lost, " << m_outcomes.twice << " stored twice; " << m_outcomes.sameSecond
-                  << " workouts begun with the clock set back had their first set in the second of the stored one's\n";
-        for (const auto& [where, count] : m_outcomes.lostAt)
-            std::cout << "  lost " << count << ": " << where.toStdString() << "\n";
+        printOutcomes();
     }
 
     DriveProcess m_drive;
@@ -408,9 +545,14 @@ TEST_P(KillRun, KillsAmidAndAfterAWorkoutLoseNoSetAndStoreNoneTwice)
     runJourneys({Moment::AmidSets, Moment::MinutesAfterLastSet, Moment::DuringTheFinish});
 }
 
-TEST_P(KillRun, DeclinesLocksAndAClockSetBackLoseNoSetAndStoreNoneTwice)
+TEST_P(KillRun, DeclinesLocksAClockSetBackAndAFullDiskLoseNoSetAndStoreNoneTwice)
 {
-    runJourneys({Moment::DeclinedOffer, Moment::LockedThenAnother, Moment::ClockSetBack});
+    runJourneys({Moment::DeclinedOffer, Moment::LockedThenAnother, Moment::ClockSetBack, Moment::FullDiskFreed});
+}
+
+TEST_P(KillRun, KillsAtEachWriteOfTheFinishThenLockedRecordsLoseNoSetAndStoreNoneTwice)
+{
+    killAtEachWriteOfTheFinish(GetParam() % 2 == 0 ? kBodyPart : kProgramDay);
 }
 
 } // namespace
