@@ -209,7 +209,7 @@ protected:
     void fill() const
     {
         QFile filler(m_mounted + "/filler");
-        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
         for (const qint64 chunk : {1 << 16, 1 << 12, 1})
             while (filler.write(QByteArray(chunk, 'f')) == chunk && filler.flush()) {
             }

@@ -77,6 +77,8 @@ struct Outcomes {
     int sameSecond = 0;
     /// Sets done to failure among those stored.
     int toFailure = 0;
+    /// Workouts finished on a full disk and held in memory until there was room.
+    int held = 0;
     std::map<QString, int> lostAt; ///< by moment and kind
 };
 
@@ -399,6 +401,7 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(m_random() % 40));
             m_drive.kill();
             m_outcomes.kills += m_drive.crashed();
+            m_outcomes.held += m_drive.standardError().contains("so it is held until it can be stored");
             const QStringList commands = before + after;
             workouts.push_back({.kind = &kind, .sets = setsAnswered(commands), .where = where(moment, kind)});
             EXPECT_GT(filled, 0);
@@ -450,8 +453,10 @@ protected:
     static qint64 fill(const QString& folder)
     {
         QFile filler(folder + "/filler");
-        if (!filler.open(QIODevice::WriteOnly))
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+            ADD_FAILURE() << filler.errorString().toStdString();
             return 0;
+        }
         for (const qint64 chunk : {1 << 16, 1 << 12, 1})
             while (filler.write(QByteArray(chunk, 'f')) == chunk && filler.flush()) {
             }
@@ -463,7 +468,10 @@ protected:
     /// a finish, and then a start with the records let go.
     void killAtEachWriteOfTheFinish(const Kind& kind)
     {
-        const QStringList workout = startOf(kind) + QStringList{"wait 200"} + sets(1 + int(m_random() % 6));
+        // Short of the day's last set, which would finish the workout by itself.
+        const QStringList start = startOf(kind);
+        const int most = start.size() > kind.start.size() ? 2 : 6;
+        const QStringList workout = start + QStringList{"wait 200"} + sets(1 + int(m_random() % most));
         const QStringList finished = workout + kSaveAfterMinutes;
         useNewFolder(m_routineFolder);
         run(scriptOf(workout + QStringList{"wait 200", "tap stopButton"}));
@@ -511,7 +519,8 @@ protected:
         std::cout << "seed " << GetParam() << ": " << m_outcomes.kills << " kills; " << m_outcomes.whole << " whole, "
                   << m_outcomes.resumed << " resumed with all sets, " << m_outcomes.keptThen << " kept then stored, "
                   << m_outcomes.lost << " lost, " << m_outcomes.twice << " stored twice; " << m_outcomes.toFailure
-                  << " sets done to failure stored; " << m_outcomes.sameSecond
+                  << " sets done to failure stored; " << m_outcomes.held
+                  << " finished on a full disk and held until there was room; " << m_outcomes.sameSecond
                   << " workouts begun with the clock set back had their first set in the second of the stored one's\n";
         for (const auto& [where, count] : m_outcomes.lostAt)
             std::cout << "  lost " << count << ": " << where.toStdString() << "\n";
