@@ -20,6 +20,9 @@ namespace zelmora {
 
 namespace {
 
+/// As large as a file of the app's values may be.
+constexpr qint64 kLargestCopy = 50 << 20;
+
 QString nameOfCopy(const QString& path, int copy)
 {
     return path + ".damaged" + (copy == 1 ? QString() : "." + QString::number(copy));
@@ -88,14 +91,13 @@ QSet<QString> g_seenUnusable;
 std::optional<QString> keepCopyOfDamagedFile(const QString& path,
                                              const std::function<bool(const QByteArray&)>& holdsDamage)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const FileRead file = readPlainFile(path, kLargestCopy);
+    if (file.status != FileRead::Status::Read)
         return std::nullopt;
-    const QByteArray contents = file.readAll();
+    const QByteArray& contents = file.contents;
     if (const std::optional<QString> last = lastDamagedCopy(path)) {
-        QFile copy(*last);
-        if (copy.open(QIODevice::ReadOnly)) {
-            const QByteArray held = copy.readAll();
+        if (const FileRead copy = readPlainFile(*last, kLargestCopy); copy.status == FileRead::Status::Read) {
+            const QByteArray& held = copy.contents;
             if (holdsDamage ? holdsDamage(held) : held == contents)
                 return std::nullopt;
         }
@@ -117,6 +119,9 @@ std::optional<QString> keepCopyOfDamagedFile(const QString& path,
             QFile::remove(name);
             return std::nullopt;
         }
+        // A copy undone by a power cut would be made again at the next read.
+        if (const std::optional<QString> unsynced = syncFolderOf(name))
+            logWarning("Cannot sync the folder of ", name, ": ", *unsynced);
         return name;
     }
 }

@@ -170,6 +170,16 @@ TEST_F(PlainFiles, ADamagedFileThatIsALinkIsSetAsideAsTheLinkAndWhatItLeadsToIsL
     EXPECT_EQ(readFile(elsewhere), "{\"user\":");
 }
 
+TEST_F(PlainFiles, AKeptCopyIsMadeBesideAnEarlierOneThatIsNotAPlainFileWithoutReadingIt)
+{
+    writeFile(path, R"({"sets":[1,"x"]})");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path + ".damaged").constData(), 0600), 0);
+    EXPECT_EQ(keepCopyOfDamagedFile(path), path + ".damaged.2");
+    EXPECT_EQ(readFile(path + ".damaged.2"), R"({"sets":[1,"x"]})");
+    EXPECT_EQ(keepCopyOfDamagedFile(path), std::nullopt) << "the last copy holds it already";
+    EXPECT_TRUE(oddKindOf(path + ".damaged").has_value());
+}
+
 TEST_F(PlainFiles, AFileThatCannotBeOpenedNowIsLeftAsItIsAndReadOnceItCan)
 {
     ASSERT_TRUE(SaveFile(path, "password").save("workout", "three sets"));
