@@ -233,6 +233,19 @@ const PartialDamage kPartialDamages[] = {
      1000,
      1,
      2},
+    {"the workouts' identity of a type that cannot be cleared, once the index is gone",
+     {"DROP INDEX WorkoutRoutineResultIdentity", "ALTER TABLE WorkoutRoutineResult RENAME TO Old",
+      "CREATE TABLE WorkoutRoutineResult (ID INTEGER PRIMARY KEY AUTOINCREMENT, remoteID INTEGER, routineID INTEGER, "
+      "title TEXT, routineBodyPartIndex INTEGER, bodyPartKeyStrings TEXT, exerciseCount INTEGER, totalTimeSeconds "
+      "REAL, createTimestamp REAL, identity INTEGER NOT NULL DEFAULT 0)",
+      "INSERT INTO WorkoutRoutineResult SELECT ID, remoteID, routineID, title, routineBodyPartIndex, "
+      "bodyPartKeyStrings, exerciseCount, totalTimeSeconds, createTimestamp, 0 FROM Old",
+      "DROP TABLE Old"},
+     Told::Unmendable,
+     40,
+     1000,
+     1,
+     2},
     {"a view in place of the sets",
      {"ALTER TABLE ExercisePerSetResult RENAME TO Sets", "CREATE VIEW ExercisePerSetResult AS SELECT * FROM Sets"},
      Told::Unmendable,
