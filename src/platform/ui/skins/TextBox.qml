@@ -86,11 +86,11 @@ Rectangle {
                 Text {
                     required property string piece
                     required property real pieceX
-                    required property real pieceY // its baseline
+                    required property real pieceBaseline
                     x: pieceX
-                    y: pieceY - baselineOffset
+                    y: pieceBaseline - baselineOffset
                     // A line scrolled away above would otherwise show the tails of its emoji at the top.
-                    visible: pieceY > input.scroll.y
+                    visible: pieceBaseline > input.scroll.y
                     text: piece
                     textFormat: Text.PlainText
                     font: input.font

@@ -67,7 +67,7 @@ QVariant TextPieces::data(const QModelIndex& index, int role) const
         return piece.text;
     case LeftRole:
         return piece.position.x();
-    case TopRole:
+    case BaselineRole:
         return piece.position.y();
     default:
         return {};
@@ -76,7 +76,7 @@ QVariant TextPieces::data(const QModelIndex& index, int role) const
 
 QHash<int, QByteArray> TextPieces::roleNames() const
 {
-    return {{PieceRole, "piece"}, {LeftRole, "pieceX"}, {TopRole, "pieceY"}};
+    return {{PieceRole, "piece"}, {LeftRole, "pieceX"}, {BaselineRole, "pieceBaseline"}};
 }
 
 void TextPieces::replace(std::vector<TextPiece> pieces)
@@ -195,7 +195,7 @@ qsizetype TypedText::toShown(qsizetype position) const
     return position <= m_cursor ? position : position + m_preedit.size();
 }
 
-const TypedText::Measure& TypedText::measure(const QString& text) const
+TypedText::Measure TypedText::measure(const QString& text) const
 {
     if (const auto known = m_measures.constFind(text); known != m_measures.cend())
         return *known;
@@ -210,7 +210,8 @@ const TypedText::Measure& TypedText::measure(const QString& text) const
         layout.endLayout();
         measure = {line.horizontalAdvance(), line.ascent(), line.descent()};
     }
-    return *m_measures.insert(text, measure);
+    m_measures.insert(text, measure);
+    return measure;
 }
 
 void TypedText::layOut()
@@ -291,7 +292,7 @@ void TypedText::cutIntoPieces(const QString& shown)
                 continue;
             TextPiece piece{.start = pieceStart, .text = shown.sliced(pieceStart, next - pieceStart)};
             piece.text.replace(u'\n', u' ');
-            const Measure& size = measure(piece.text);
+            const Measure size = measure(piece.text);
             piece.width = size.width;
             piece.position.setX(x);
             ascent = std::max(ascent, size.ascent);

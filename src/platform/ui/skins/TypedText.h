@@ -14,6 +14,7 @@ namespace zelmora {
 struct TextPiece {
     qsizetype start = 0;
     QString text;
+    /// The left end of its baseline.
     QPointF position;
     double width = 0;
 
@@ -27,7 +28,7 @@ class TextPieces : public QAbstractListModel {
     QML_ELEMENT
     QML_UNCREATABLE("Pieces belong to their text.")
 public:
-    enum Role { PieceRole = Qt::UserRole, LeftRole, TopRole };
+    enum Role { PieceRole = Qt::UserRole, LeftRole, BaselineRole };
 
     using QAbstractListModel::QAbstractListModel;
 
@@ -130,7 +131,7 @@ private:
     /// What is laid out: the text with what an input method is composing put in at the cursor.
     QString shownText() const;
     qsizetype toShown(qsizetype position) const;
-    const Measure& measure(const QString& text) const;
+    Measure measure(const QString& text) const;
     double advance(const QString& text) const { return measure(text).width; }
     void layOut();
     void breakLines(const QString& shown);
