@@ -158,6 +158,42 @@ TEST_P(Interleavings, AWorkoutFinishedWhileTheWorkerIsHeldIsKeptThenStoredOnceAn
     EXPECT_EQ(storedAndInMemory().second, stored);
 }
 
+/// An insert succeeds in a file whose damage lies elsewhere, which the next look would set aside with the workout in
+/// it.
+class DamageDuringAWorkout : public WorkoutJourney {};
+
+TEST_F(DamageDuringAWorkout, IsToldAndTheWorkoutIsKeptAndStoredInTheNewRecords)
+{
+    start();
+    storeRoutine({{kBenchPress, 3}});
+    startRoutine();
+    stayAway(200);
+    doSet();
+    doSet();
+    app().tap("stopButton");
+    {
+        const int page = rows("SELECT rootpage FROM sqlite_master WHERE name = 'RoutineExercise'").value(0).toInt();
+        const int pageSize = rows("PRAGMA page_size").value(0).toInt();
+        QFile file(TrainingDatabase::path());
+        ASSERT_TRUE(page > 1 && file.open(QIODevice::ReadWrite) && file.seek(qint64(page - 1) * pageSize));
+        file.write(QByteArray(pageSize, '\xff'));
+    }
+    app().tap("okButton");
+    EXPECT_EQ(textOf("contentText"),
+              localized("训练记录已损坏，无法读取，已为您新建一份空白记录。\n原有记录保留在数据文件夹中，文件名为\n"
+                        "“Quarbit.db.damaged”。",
+                        "Your training records were damaged and could not be read, so new, empty ones were begun.\nThe "
+                        "old records are kept in the data folder as\n“Quarbit.db.damaged”."));
+    app().tap("okButton");
+    EXPECT_EQ(toast(), localized("之前保留的训练已存入记录", "The kept workout has now been saved."));
+    EXPECT_THAT(rows("SELECT routineResultID, setNumber FROM ExercisePerSetResult ORDER BY ID"),
+                testing::ElementsAre("1 1", "1 2"));
+    restart();
+    EXPECT_THAT(rows("SELECT routineResultID, setNumber FROM ExercisePerSetResult ORDER BY ID"),
+                testing::ElementsAre("1 1", "1 2"));
+    EXPECT_THAT(KeptWorkouts().load(), testing::IsEmpty());
+}
+
 /// Years of sets, which take the worker a while to read, and SIGTERM once it has begun: the process lets go of its lock
 /// only as it ends, so its end must come after the read's.
 TEST(QuitDuringTheRead, TheProgramEndsOnlyOnceTheRecordsWorkerHasEnded)
