@@ -29,7 +29,13 @@ void MainPanel::Start()
     // worker while the home page starts.
     auto looked = std::make_shared<std::optional<TrainingDatabase::Inspection>>();
     // Records found damaged after a store are looked at as after Try Again: set aside, or said why they cannot be.
-    RecordKeeper::current()->setWhenDamaged([this] { readTrainingRecordsAgain(true); });
+    // Others that are not found whole are looked at again until they are.
+    RecordKeeper::current()->setWhenUnsound([this](bool isDamaged) {
+        if (isDamaged)
+            readTrainingRecordsAgain(true);
+        else
+            readTrainingRecordsUntilSound();
+    });
     RecordKeeper::current()->look([looked](RecordKeeper::Reading reading) {
         if (reading.inspection.isReadable()) {
             loadTrainingRecords(std::move(reading.sets));

@@ -120,13 +120,14 @@ void RecordKeeper::checkStores()
         },
         [this](SqlDatabase::Condition condition) {
             const bool isWhole = condition == SqlDatabase::Condition::Whole;
+            const bool isDamaged = condition == SqlDatabase::Condition::Damaged;
             m_state = isWhole ? State::Sound : State::Unsound;
-            settle(isWhole, condition == SqlDatabase::Condition::Damaged);
-            if (condition == SqlDatabase::Condition::Damaged) {
-                logError("The training records were found damaged after a store");
-                if (m_whenDamaged)
-                    m_whenDamaged();
-            }
+            settle(isWhole, isDamaged);
+            if (isWhole)
+                return;
+            logError("The training records were not found whole after a store");
+            if (m_whenUnsound)
+                m_whenUnsound(isDamaged);
         },
         &m_worker);
 }

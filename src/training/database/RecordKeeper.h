@@ -50,10 +50,10 @@ public:
     /// After a store that succeeded: once the stores of this turn of the event loop are done, reads the file through
     /// on the worker, since an insert can succeed in a file that is damaged elsewhere, which the next look would set
     /// aside with the workout in it. Until a look or such a check finds the file whole, the workouts stored meanwhile
-    /// are remembered; where it is found damaged, they are kept apart, or held, to be stored in the new records, and
-    /// `whenDamaged` is called on the main thread.
+    /// are remembered; where it is found damaged, they are kept apart, or held, to be stored in the new records. Where
+    /// it is not found whole, `whenUnsound` is called on the main thread, with whether it is damaged.
     void noteStored(KeptWorkouts::Kept stored);
-    void setWhenDamaged(std::function<void()> whenDamaged) { m_whenDamaged = std::move(whenDamaged); }
+    void setWhenUnsound(std::function<void(bool isDamaged)> whenUnsound) { m_whenUnsound = std::move(whenUnsound); }
 
     /// Keeps a finished workout in memory in place of an earlier copy of it.
     void hold(KeptWorkouts::Kept finished);
@@ -81,7 +81,7 @@ private:
     std::vector<KeptWorkouts::Kept> m_held;
     /// Stored since the file was last found whole.
     std::vector<KeptWorkouts::Kept> m_unconfirmed;
-    std::function<void()> m_whenDamaged;
+    std::function<void(bool isDamaged)> m_whenUnsound;
     std::function<void(Step)> m_pause;
 };
 
