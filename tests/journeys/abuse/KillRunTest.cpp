@@ -79,6 +79,8 @@ struct Outcomes {
     int toFailure = 0;
     /// Workouts finished on a full disk and held in memory until there was room.
     int held = 0;
+    /// Workouts killed after they were stored and before their state went, whose state the next start could offer.
+    int storedWithState = 0;
     std::map<QString, int> lostAt; ///< by moment and kind
 };
 
@@ -495,6 +497,7 @@ protected:
                                                        .arg(write - beforeTheFinish)
                                                        .arg(kind.name, m_chinese ? "Chinese" : "English")}};
             noteWholeAfterItsRun(workouts.back());
+            m_outcomes.storedWithState += workouts.back().isWhole && firstSetResumable() > 0;
             look(workouts);
             {
                 SqlDatabase otherProgram(TrainingDatabase::path());
@@ -520,7 +523,8 @@ protected:
                   << m_outcomes.resumed << " resumed with all sets, " << m_outcomes.keptThen << " kept then stored, "
                   << m_outcomes.lost << " lost, " << m_outcomes.twice << " stored twice; " << m_outcomes.toFailure
                   << " sets done to failure stored; " << m_outcomes.held
-                  << " finished on a full disk and held until there was room; " << m_outcomes.sameSecond
+                  << " finished on a full disk and held until there was room; " << m_outcomes.storedWithState
+                  << " killed between the store and the removal of the state; " << m_outcomes.sameSecond
                   << " workouts begun with the clock set back had their first set in the second of the stored one's\n";
         for (const auto& [where, count] : m_outcomes.lostAt)
             std::cout << "  lost " << count << ": " << where.toStdString() << "\n";
