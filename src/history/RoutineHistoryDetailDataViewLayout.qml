@@ -65,7 +65,7 @@ Page {
 
                     LabelText { control: row.cells.RoutineCreateTimeText; ink: Theme.detail; size: 30 }
                     CaptionText { width: parent.width; label: row.label; weight: Font.DemiBold; wrapMode: Text.Wrap }
-                    LabelText { width: parent.width; control: row.cells.ProgramNameText; ink: Theme.detail; size: Theme.detailSize; wrapMode: Text.Wrap }
+                    LabelText { width: parent.width; control: row.cells.ProgramNameText; ink: Theme.detail; size: Theme.detailSize; wrapMode: Text.Wrap; maximumLineCount: 3 }
                     Row {
                         topPadding: 8
                         spacing: 16

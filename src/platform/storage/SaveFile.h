@@ -27,7 +27,9 @@ public:
 
     bool has(const QString& key) const { return read().value_or(QJsonObject()).contains(key); }
     /// Undefined when the key is absent.
-    QJsonValue load(const QString& key) const { return read().value_or(QJsonObject()).value(key); }
+    QJsonValue load(const QString& key) const { return values().value(key); }
+    /// Every value, from one read of the file.
+    QJsonObject values() const { return read().value_or(QJsonObject()); }
 
     bool save(const QString& key, const QJsonValue& value) { return save(QJsonObject{{key, value}}); }
     /// Stores all of the members or none of them.

@@ -40,12 +40,13 @@ void check(bool holds, const char* what)
 constexpr const char* kStateKeys[] = {kPlan,          kItems,   kLoggedSets, kPosition,
                                       kSetInProgress, kSavedAt, kTotalTime,  kIdentity};
 
-/// What the file holds of the state, each key once. Empty when it holds none.
+/// What the file holds of the state, from one read of it. Empty when it holds none.
 QJsonObject savedState(const SaveFile& file)
 {
+    const QJsonObject values = file.values();
     QJsonObject saved;
     for (const char* key : kStateKeys) {
-        if (const QJsonValue value = file.load(key); !value.isUndefined())
+        if (const QJsonValue value = values.value(key); !value.isUndefined())
             saved[key] = value;
     }
     return saved;
