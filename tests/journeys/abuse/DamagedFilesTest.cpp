@@ -541,6 +541,25 @@ private:
     QStringList m_done;
 };
 
+/// The records' row of a set, by every number that the player logs.
+constexpr auto kSameSet = "exerciseID = ? AND bodyPartKey = ? AND setNumber = ? AND reps = ? AND weight = ? AND "
+                          "createTimestamp = ?";
+
+QVariantList numbersOf(const QJsonObject& set)
+{
+    return {set["exerciseID"].toInt(), set["bodyPartKey"].toString(), set["setNumber"].toInt(),
+            set["reps"].toInt(),       set["weight"].toInt(),         set["createTimestamp"].toDouble()};
+}
+
+/// Takes the given sets out of the records, where the start that made the folder stored them, so that only this start
+/// can bring them back.
+void forgetStoredSets(const QJsonArray& sets)
+{
+    SqlDatabase records(TrainingDatabase::path());
+    for (const QJsonValue& set : sets)
+        records.run(QString("DELETE FROM ExercisePerSetResult WHERE %1").arg(kSameSet), numbersOf(set.toObject()));
+}
+
 /// The sets that the records hold, or that a file still keeps, of those given.
 int setsStoredOrKept(const QJsonArray& sets)
 {
@@ -555,12 +574,7 @@ int setsStoredOrKept(const QJsonArray& sets)
     for (const QJsonValue& json : sets) {
         const QJsonObject set = json.toObject();
         const bool stored =
-            records
-                .value("SELECT COUNT(*) FROM ExercisePerSetResult WHERE exerciseID = ? AND "
-                       "bodyPartKey = ? AND setNumber = ? AND reps = ? AND weight = ? AND "
-                       "createTimestamp = ?",
-                       {set["exerciseID"].toInt(), set["bodyPartKey"].toString(), set["setNumber"].toInt(),
-                        set["reps"].toInt(), set["weight"].toInt(), set["createTimestamp"].toDouble()})
+            records.value(QString("SELECT COUNT(*) FROM ExercisePerSetResult WHERE %1").arg(kSameSet), numbersOf(set))
                 .toInt()
             > 0;
         found +=
@@ -593,6 +607,8 @@ TEST_F(DamagedFiles, ADamagedFieldOrSetCostsOnlyItself)
         writeFile(name, mutator.spoilt(contentsOf(name), isResumeState));
         SCOPED_TRACE(testing::Message() << "seed " << seed << ", " << name.toStdString() << ": "
                                         << mutator.done().join(", ").toStdString());
+
+        forgetStoredSets(mutator.goodSets());
 
         const Outcome outcome = start("okButton");
         EXPECT_EQ(outcome, Outcome::Started) << whatHappened(outcome);
