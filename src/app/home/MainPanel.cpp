@@ -9,6 +9,7 @@
 #include "training/programs/data/RecommendProgram.h"
 #include "training/records/WorkoutRoutineModel.h"
 #include "training/records/WorkoutRoutineResult.h"
+#include "training/result/RoutineDoneExerciseDetailDataView.h"
 
 namespace zelmora {
 
@@ -31,10 +32,12 @@ void MainPanel::Start()
     // Records found damaged after a store are looked at as after Try Again: set aside, or said why they cannot be.
     // Others that are not found whole are looked at again until they are.
     RecordKeeper::current()->setWhenUnsound([this](bool isDamaged) {
-        if (isDamaged)
+        if (isDamaged) {
+            App::gameObjectManager->routineDoneExerciseDetailDataView->forgetTimesDone();
             readTrainingRecordsAgain(true);
-        else
+        } else {
             readTrainingRecordsUntilSound();
+        }
     });
     RecordKeeper::current()->look([looked](RecordKeeper::Reading reading) {
         if (reading.inspection.isReadable()) {

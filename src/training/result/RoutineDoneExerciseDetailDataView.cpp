@@ -13,6 +13,14 @@ constexpr double kSecondsPerMinute = 60;
 /// By then the last of the confetti has fallen.
 constexpr double kParticleSeconds = 5;
 
+/// With the times the routine has been done, where the records count them.
+QString congratulations(std::optional<int> timesDone)
+{
+    return timesDone ? localized("恭喜你第%1次完成了此训练计划", "Well done, you have done this program %1 times")
+                           .arg(*timesDone)
+                     : localized("恭喜你完成了此训练计划", "Well done, you have done this program");
+}
+
 } // namespace
 
 RoutineDoneExerciseDetailDataView::RoutineDoneExerciseDetailDataView(QObject* parent) : PageView(parent)
@@ -35,10 +43,7 @@ void RoutineDoneExerciseDetailDataView::showResult(std::shared_ptr<const Workout
     routineModel = std::move(routine);
     listView->RetrieveDataAndUpdate(sets);
 
-    congratulationsTitle->setText(
-        timesDone ? localized("恭喜你第%1次完成了此训练计划", "Well done, you have done this program %1 times")
-                        .arg(*timesDone)
-                  : localized("恭喜你完成了此训练计划", "Well done, you have done this program"));
+    congratulationsTitle->setText(congratulations(timesDone));
     programNameText->setText(localized("计划名称：", "Program：") + routineModel->GetRoutineShortName());
     timeSpentTitle->setText(
         localized("用时：%1分钟", "Time Spent: %1 min").arg(seconds / kSecondsPerMinute, 0, 'f', 1));
@@ -48,6 +53,11 @@ void RoutineDoneExerciseDetailDataView::showResult(std::shared_ptr<const Workout
 
     App::showViewFromRight(this, 0, kSlideSeconds, true);
     startTask(PlayParticleImage());
+}
+
+void RoutineDoneExerciseDetailDataView::forgetTimesDone()
+{
+    congratulationsTitle->setText(congratulations(std::nullopt));
 }
 
 Task RoutineDoneExerciseDetailDataView::PlayParticleImage()

@@ -38,6 +38,9 @@ public:
     /// could not be stored, which is not counted.
     void showResult(std::shared_ptr<const WorkoutRoutineModel> routine, std::optional<int> timesDone, double seconds,
                     std::span<const WorkoutPlanActionSetResult> sets);
+    /// The records that counted the workout were found damaged after it was stored, and begun anew: the count no longer
+    /// holds, and the workout, kept apart, is stored again in the new ones.
+    void forgetTimesDone();
 
 private:
     void Start() override { UpdateUILanguage(); }

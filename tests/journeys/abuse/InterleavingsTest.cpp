@@ -186,6 +186,9 @@ TEST_F(DamageDuringAWorkout, IsToldAndTheWorkoutIsKeptAndStoredInTheNewRecords)
                         "old records are kept in the data folder as\n“Quarbit.db.damaged”."));
     app().tap("okButton");
     EXPECT_EQ(toast(), localized("之前保留的训练已存入记录", "The kept workout has now been saved."));
+    // The records that counted it are gone, and the new ones hold it once.
+    EXPECT_EQ(textOf("congratulationsTitle"),
+              localized("恭喜你完成了此训练计划", "Well done, you have done this program"));
     EXPECT_THAT(rows("SELECT routineResultID, setNumber FROM ExercisePerSetResult ORDER BY ID"),
                 testing::ElementsAre("1 1", "1 2"));
     restart();
