@@ -1,3 +1,4 @@
+#include "support/OddFiles.h"
 #include "platform/storage/PrivateFile.h"
 #include "platform/storage/SqlDatabase.h"
 #include "support/AppTest.h"
@@ -53,25 +54,6 @@ const char* nameOf(Kind kind)
 /// The first start tells within this, even under a sanitizer.
 constexpr qint64 kLongestToWindowMilliseconds = 60'000;
 constexpr int kLongestStartMilliseconds = 120'000;
-
-bool makeDevice(const QString& path)
-{
-    // Reads as zeroes for ever.
-    return ::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0600, makedev(1, 5)) == 0;
-}
-
-bool makeSocket(const QString& path)
-{
-    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
-    const QByteArray name = QFile::encodeName(path);
-    if (listener < 0 || name.size() >= qsizetype(sizeof address.sun_path))
-        return false;
-    std::copy(name.begin(), name.end(), address.sun_path);
-    const bool bound = ::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    ::close(listener);
-    return bound;
-}
 
 /// Every name under the folder with what it is and, for a plain file, a hash of what it holds.
 QStringList snapshotOf(const QString& folder, const QStringList& leftOut = {})

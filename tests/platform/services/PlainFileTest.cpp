@@ -4,6 +4,7 @@
 #include "platform/storage/DamagedFile.h"
 #include "platform/storage/PrivateFile.h"
 #include "platform/storage/SaveFile.h"
+#include "support/OddFiles.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -52,25 +53,6 @@ struct OddKind {
     const char* name;
     std::function<bool(const QString& path, const QString& folder)> make;
 };
-
-bool makeDevice(const QString& path)
-{
-    // The one that reads as zeroes without end.
-    return ::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0600, makedev(1, 5)) == 0;
-}
-
-bool makeSocket(const QString& path)
-{
-    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
-    const QByteArray name = QFile::encodeName(path);
-    if (listener < 0 || name.size() >= qsizetype(sizeof address.sun_path))
-        return false;
-    std::copy(name.begin(), name.end(), address.sun_path);
-    const bool bound = ::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    ::close(listener);
-    return bound;
-}
 
 const OddKind kOddKinds[] = {
     {"a FIFO", [](const QString& path, const QString&) { return ::mkfifo(QFile::encodeName(path), 0600) == 0; }},
