@@ -138,6 +138,18 @@ protected:
         m_drive.waitForAnswers(5);
         m_drive.kill();
         writeFile(m_made + "/PendingWorkouts.json", kept);
+        {
+            // The killed start stored the kept workout; it is to be in its file alone, so that a start that loses the
+            // file's workouts shows.
+            SqlDatabase records(m_made + "/Quarbit.db");
+            for (const QJsonValue& workout : QJsonDocument::fromJson(kept).object()["workouts"].toArray()) {
+                const QVariantList identity{workout["identity"].toString()};
+                records.run("DELETE FROM ExercisePerSetResult WHERE routineResultID IN "
+                            "(SELECT ID FROM WorkoutRoutineResult WHERE identity = ?)",
+                            identity);
+                records.run("DELETE FROM WorkoutRoutineResult WHERE identity = ?", identity);
+            }
+        }
         // Signed in as the device, and with settings of its own.
         writeFile(m_made + "/device.json", R"({"uniqueIdentifier":"0f0e0d0c0b0a09080706050403020100"})");
         writeFile(m_made + "/settings.ini", "[General]\nplatform=OSXEditor\nauthor_tools=0\n");
